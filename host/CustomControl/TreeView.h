@@ -1,0 +1,20 @@
+#pragma once
+
+#include "CustomControlExport.h"
+
+#include <QTreeView>
+
+/// The base of the read-only lists: it selects whole rows and tracks the mouse.
+class CUSTOMCONTROL_EXPORT CTreeView : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit CTreeView(QWidget* parent = nullptr);
+
+    /// In pixels. It holds for items that have neither a size hint nor a delegate of their own.
+    static constexpr int GetRowHeight() { return kRowHeight; }
+
+private:
+    static constexpr int kRowHeight = 36;
+};
