@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Project.h"
+
+#include <QCoreApplication>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+/// Snapshots of the project, one per recorded operation after a baseline. A snapshot shares every unchanged cabinet
+/// with the one before it. The selection is not part of it: whatever survives an undo stays selected.
+class CUndoHistory
+{
+    Q_DECLARE_TR_FUNCTIONS(CUndoHistory)
+
+public:
+    static constexpr int kMaxSteps = 40;
+
+    CUndoHistory();
+
+    void Reset(const SProject& project);
+    void Record(int nOperateType, const SProject& project);
+    bool Undo(SProject& project);
+    bool Redo(SProject& project);
+
+    bool CanUndo() const { return m_nCurrent > 0; }
+    bool CanRedo() const { return m_nCurrent + 1 < m_snapshots.size(); }
+    QString GetUndoText() const;
+    QString GetRedoText() const;
+    /// The kinds of the steps that can be undone, oldest first.
+    QList<int> GetOperations() const;
+
+private:
+    using Cabinets = std::vector<std::shared_ptr<const SCabinetInfo>>; ///< in id order
+
+    struct SSnapshot
+    {
+        int nOperateType = 0; ///< what led to it
+        SProjectSettings settings;
+        Cabinets cabinets;
+    };
+
+    static QString GetText(int nOperateType);
+    static Cabinets Capture(const CCabinetTable& table, const Cabinets& previous);
+    void Restore(SProject& project) const;
+
+    std::deque<SSnapshot> m_snapshots;
+    std::size_t m_nCurrent = 0;
+};
