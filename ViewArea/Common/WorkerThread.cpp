@@ -1,0 +1,20 @@
+#include "WorkerThread.h"
+
+CWorkerThread::CWorkerThread(CBaseThread* pWorker, QObject* pOwner)
+    : QThread(pOwner)
+    , m_pWorker(pWorker)
+{
+    setObjectName(pWorker->metaObject()->className());
+    pWorker->moveToThread(this);
+}
+
+CWorkerThread::~CWorkerThread()
+{
+    m_pWorker->ThreadExit();
+    wait();
+}
+
+void CWorkerThread::run()
+{
+    m_pWorker->ThreadStart();
+}
