@@ -1,0 +1,6 @@
+#include "CanvasView.h"
+
+CCanvasView::CCanvasView(QWidget* parent)
+    : QGraphicsView(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ScaleArea.h"
+
+CScaleArea::CScaleArea(QWidget* parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,8 @@
+#include "DynamicToolBar.h"
+
+CDynamicToolBar::CDynamicToolBar(QWidget* parent)
+    : CBaseToolBar(parent)
+{
+    InitUi();
+    InitLayout();
+}

@@ -1,0 +1,6 @@
+#include "DynamicView.h"
+
+CDynamicView::CDynamicView(QWidget* parent)
+    : QGraphicsView(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "HealthMainView.h"
+
+CHealthMainView::CHealthMainView(QWidget* parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,8 @@
+#include "InputsToolBar.h"
+
+CInputsToolBar::CInputsToolBar(QWidget* parent)
+    : CBaseToolBar(parent)
+{
+    InitUi();
+    InitLayout();
+}

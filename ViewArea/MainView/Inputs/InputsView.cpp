@@ -1,0 +1,6 @@
+#include "InputsView.h"
+
+CInputsView::CInputsView(QWidget* parent)
+    : QGraphicsView(parent)
+{
+}

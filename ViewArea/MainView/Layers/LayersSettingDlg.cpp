@@ -1,0 +1,6 @@
+#include "LayersSettingDlg.h"
+
+CLayersSettingDlg::CLayersSettingDlg(QWidget* parent)
+    : QDialog(parent)
+{
+}

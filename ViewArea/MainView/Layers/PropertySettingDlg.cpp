@@ -1,0 +1,6 @@
+#include "PropertySettingDlg.h"
+
+CPropertySettingDlg::CPropertySettingDlg(QWidget* parent)
+    : QDialog(parent)
+{
+}

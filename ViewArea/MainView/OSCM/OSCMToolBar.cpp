@@ -1,0 +1,8 @@
+#include "OSCMToolBar.h"
+
+COSCMToolBar::COSCMToolBar(QWidget* parent)
+    : CBaseToolBar(parent)
+{
+    InitUi();
+    InitLayout();
+}

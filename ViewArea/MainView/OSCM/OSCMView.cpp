@@ -1,0 +1,6 @@
+#include "OSCMView.h"
+
+COSCMView::COSCMView(QWidget* parent)
+    : QGraphicsView(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "OnlineView.h"
+
+COnlineView::COnlineView(QWidget* parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+/// The online view.
+class COnlineView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit COnlineView(QWidget* parent);
+};

@@ -1,0 +1,43 @@
+#include "ViewArea.h"
+
+#include "RuntimeControl.h"
+#include "ViewAreaManage.h"
+
+CViewArea::CViewArea(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName("ViewArea");
+    m_pManage = new CViewAreaManage(this);
+}
+
+CViewArea::~CViewArea()
+{
+    // The manager takes the views down, which needs this widget and its layout still whole.
+    delete m_pManage;
+}
+
+void CViewArea::SetView(CUi::EnViewID viewID)
+{
+    m_pManage->ChangeView(viewID);
+}
+
+QObject* CViewArea::GetSender()
+{
+    return m_pManage->GetSender();
+}
+
+QObject* CViewArea::GetReciver(int nViewID)
+{
+    return m_pManage->GetReciver(nViewID);
+}
+
+QObject* CViewArea::GetToolBar(int nToolBarID)
+{
+    return m_pManage->GetToolBar(nToolBarID);
+}
+
+void CViewArea::DealMenuBarActicon(int nAction)
+{
+    if (g_pRuntimeControl->GetCurrentView() == CUi::VIEW_CANVAS)
+        emit m_pManage->DealMenuBarSignal(nAction);
+}
