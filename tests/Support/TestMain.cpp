@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "HostStyle.h"
+
 #include <QStandardPaths>
 #include <QThread>
 
@@ -52,7 +54,9 @@ std::unique_ptr<QApplication> CreateTestApplication(int& argc, char** argv)
 #ifdef __SANITIZE_ADDRESS__
     const __lsan::ScopedDisabler disabler; // Qt's offscreen platform never frees its screen
 #endif
-    return std::make_unique<QApplication>(argc, argv);
+    auto pApp = std::make_unique<QApplication>(argc, argv);
+    ApplyHostStyle();
+    return pApp;
 }
 
 CWarningGuard::CWarningGuard()

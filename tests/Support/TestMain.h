@@ -5,7 +5,7 @@
 
 #include <memory>
 
-/// The application object of a test or the benchmark: on the offscreen platform unless another is asked for.
+/// The application object of a test or the benchmark, in the host's style and offscreen unless told otherwise.
 std::unique_ptr<QApplication> CreateTestApplication(int& argc, char** argv);
 
 /// Fails the running test on every Qt warning that it has not announced with CExpectedWarning. That is how a misspelt

@@ -1,0 +1,101 @@
+#include "HostWindow.h"
+
+#include "HostMenus.h"
+#include "SidePanel.h"
+#include "Simulation.h"
+#include "ViewArea.h"
+
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace {
+
+constexpr QSize kInitialSize{1280, 720};
+constexpr int kFollowDelayMs = 30;
+constexpr int kMessageTimeMs = 5000;
+
+std::vector<CObservableControl*> GetFollowedControls()
+{
+    return {g_pRuntimeControl, g_pCabinetControl, g_pInputSignalControl, g_pOSCMControl, g_pDynaColorControl};
+}
+
+} // namespace
+
+CHostWindow::CHostWindow(CSimulation& simulation)
+    : m_simulation(simulation)
+    , m_pViewArea(new CViewArea(this))
+    , m_pSidePanel(new CSidePanel({simulation, *m_pViewArea}, this))
+    , m_pMenus(new CHostMenus(menuBar(), simulation))
+{
+    setWindowTitle(tr("ViewArea - simulated wall"));
+    resize(kInitialSize);
+    statusBar()->setSizeGripEnabled(false);
+
+    setCentralWidget(new QWidget(this));
+    auto* pLayout = new QHBoxLayout(centralWidget());
+    pLayout->setContentsMargins({});
+    pLayout->setSpacing(0);
+    pLayout->addWidget(m_pViewArea, 1);
+    pLayout->addWidget(m_pSidePanel);
+
+    m_followTimer.setSingleShot(true);
+    m_followTimer.setInterval(kFollowDelayMs);
+    connect(&m_followTimer, &QTimer::timeout, this, &CHostWindow::FollowControls);
+    connect(m_pMenus, &CHostMenus::ViewChosen, this, &CHostWindow::ShowView);
+    connect(m_pMenus, &CHostMenus::CommandChosen, m_pViewArea, &CViewArea::DealMenuBarActicon);
+    ConnectHub();
+
+    m_simulation.Runtime().SetMessageHandler(
+        [this](const QString& strMessage) { statusBar()->showMessage(strMessage, kMessageTimeMs); });
+    for (CObservableControl* pControl : GetFollowedControls())
+        pControl->Attach(this);
+    FollowControls();
+}
+
+CHostWindow::~CHostWindow()
+{
+    for (CObservableControl* pControl : GetFollowedControls())
+        pControl->Detach(this);
+    m_simulation.Runtime().SetMessageHandler({});
+
+    // The panel's pages hold on to the view area, which in turn may still emit while it goes.
+    m_pViewArea->GetSender()->disconnect(this);
+    delete m_pSidePanel;
+    delete m_pViewArea;
+}
+
+void CHostWindow::ConnectHub()
+{
+    const QObject* pHub = m_pViewArea->GetSender();
+    connect(pHub, SIGNAL(SignalSetView(int)), this, SLOT(ShowView(int)));
+    connect(pHub, SIGNAL(ShowProperty()), this, SLOT(FollowControls()));
+    connect(pHub, SIGNAL(SignalShowProperty(int)), this, SLOT(FollowControls()));
+    connect(pHub, SIGNAL(SignalExpandProperty(bool)), m_pSidePanel, SLOT(setVisible(bool)));
+    connect(pHub, SIGNAL(SignalUpdateStatusTip()), this, SLOT(ShowStatusTip()));
+}
+
+void CHostWindow::Update(int /*nMessage*/)
+{
+    if (!m_bFollowPending.exchange(true))
+        QMetaObject::invokeMethod(&m_followTimer, qOverload<>(&QTimer::start), Qt::QueuedConnection);
+}
+
+void CHostWindow::ShowView(int nViewID)
+{
+    m_pViewArea->SetView(static_cast<CUi::EnViewID>(nViewID));
+    FollowControls();
+}
+
+void CHostWindow::FollowControls()
+{
+    m_bFollowPending = false;
+    m_pMenus->Refresh();
+    m_pSidePanel->Refresh();
+}
+
+void CHostWindow::ShowStatusTip()
+{
+    if (const auto* pView = qobject_cast<QWidget*>(m_pViewArea->GetReciver(g_pRuntimeControl->GetCurrentView())))
+        statusBar()->showMessage(pView->statusTip());
+}

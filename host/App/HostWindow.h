@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Observer.h"
+#include "UiTypes.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <atomic>
+
+class CHostMenus;
+class CSidePanel;
+class CSimulation;
+class CViewArea;
+
+/// The stand-in application's main window: the view area, the menus that drive it, and the side panel that follows it.
+class CHostWindow : public QMainWindow, public CObserver
+{
+    Q_OBJECT
+
+public:
+    explicit CHostWindow(CSimulation& simulation);
+    ~CHostWindow() override;
+
+    /// Called on whichever thread changed a control.
+    void Update(int nMessage) override;
+
+public slots:
+    void ShowView(int nViewID);
+
+private slots:
+    void FollowControls();
+    void ShowStatusTip();
+
+private:
+    void ConnectHub();
+
+    CSimulation& m_simulation;
+    CViewArea* m_pViewArea;
+    CSidePanel* m_pSidePanel;
+    CHostMenus* m_pMenus;
+    QTimer m_followTimer;                      ///< merges a burst of notifications into one refresh
+    std::atomic<bool> m_bFollowPending{false}; ///< the timer runs, or is about to be started
+};

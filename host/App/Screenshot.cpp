@@ -1,0 +1,40 @@
+#include "Screenshot.h"
+
+#include <QEventLoop>
+#include <QSaveFile>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+constexpr int kLookIntervalMs = 400;
+constexpr int kMaxLooks = 8; // live previews never stand still
+
+void RunEventLoop(int nMilliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(nMilliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QImage GrabWhenSettled(QWidget& window)
+{
+    QImage image;
+    for (int nLook = 0; nLook < kMaxLooks; ++nLook) {
+        RunEventLoop(kLookIntervalMs);
+        const QImage previous = std::exchange(image, window.grab().toImage());
+        if (image == previous)
+            break;
+    }
+    return image;
+}
+
+} // namespace
+
+QString SaveScreenshot(QWidget& window, const QString& strPath)
+{
+    QSaveFile file(strPath);
+    if (file.open(QIODevice::WriteOnly) && GrabWhenSettled(window).save(&file, "PNG") && file.commit())
+        return {};
+    return QString("cannot write %1: %2").arg(strPath, file.errorString());
+}

@@ -1,0 +1,67 @@
+#include "HostOptions.h"
+#include "HostStyle.h"
+#include "HostWindow.h"
+#include "Screenshot.h"
+#include "Simulation.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+#include <cstdlib>
+
+namespace {
+
+int Fail(const QString& strReason)
+{
+    QTextStream(stderr) << "ViewAreaHost: " << strReason << '\n';
+    return EXIT_FAILURE;
+}
+
+bool HasDisplay()
+{
+#ifdef Q_OS_LINUX
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Read before the application object exists, so that help and errors need no display.
+    const SHostOptions options = ParseHostOptions(argc, argv);
+    if (!options.strError.isEmpty())
+        return Fail(options.strError);
+    if (!options.strHelp.isEmpty()) {
+        QTextStream(stdout) << options.strHelp;
+        return EXIT_SUCCESS;
+    }
+    if (!HasDisplay()) {
+        if (options.strScreenshot.isEmpty())
+            return Fail("there is no display to open the window on; --screenshot works without one");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication app(argc, argv);
+    ApplyHostStyle();
+
+    CSimulation simulation;
+    if (options.cabinets)
+        simulation.LoadGeneratedWall(*options.cabinets);
+    else
+        simulation.LoadSampleWall();
+
+    CHostWindow window(simulation);
+    window.show();
+    window.ShowView(options.viewID);
+    if (options.strScreenshot.isEmpty())
+        return QApplication::exec();
+
+    const QString strError = SaveScreenshot(window, options.strScreenshot);
+    return strError.isEmpty() ? EXIT_SUCCESS : Fail(strError);
+}
