@@ -1,5 +1,6 @@
 #include "SignalList.h"
 
+#include "RuntimeControl.h"
 #include "SimInputSignalControl.h"
 
 #include <QDrag>
@@ -12,8 +13,6 @@ CSignalList::CSignalList(QWidget* parent)
     RegisterSignalMetaTypes();
     setDragDropMode(DragOnly);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setSizeAdjustPolicy(AdjustToContents);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Maximum);
     // The keyboard stays with the view, where Del and Esc act.
     setFocusPolicy(Qt::NoFocus);
 }
@@ -34,6 +33,8 @@ void CSignalList::Refresh(const CSimInputSignalControl& control)
         item(nRow)->setText(tr("%1 (%2)").arg(control.GetSignalName(mask), strFormat));
         item(nRow)->setData(kSignalDragInfoRole, QVariant::fromValue(SPreviewItemInfo{mask}));
     }
+    ensurePolished();
+    setFixedHeight(count() * sizeHintForRow(0) + 2 * frameWidth());
 }
 
 void CSignalList::mousePressEvent(QMouseEvent* event)
@@ -57,5 +58,10 @@ void CSignalList::startDrag(Qt::DropActions /*supportedActions*/)
     pDrag->mimeData()->setData(kSignalDragFormat, encoded);
     pDrag->setPixmap(viewport()->grab(row));
     pDrag->setHotSpot(hotSpot);
-    pDrag->exec(Qt::MoveAction);
+
+    // The view selects the current signal, and the new layer should be the one selected.
+    const SSignalMask previous = g_pRuntimeControl->GetCurrentSignal();
+    g_pRuntimeControl->SetCurrentSignal(roles[kSignalDragInfoRole].value<SPreviewItemInfo>().mask);
+    if (pDrag->exec(Qt::MoveAction) != Qt::MoveAction)
+        g_pRuntimeControl->SetCurrentSignal(previous);
 }
