@@ -26,11 +26,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, reason);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("ASAN_OPTIONS", "detect_leaks=0"); // Qt's offscreen platform never frees its screen
-        environment.insert("QT_LOGGING_RULES", "default.warning=false");
         QProcess host;
-        host.setProcessEnvironment(environment);
         host.start(HOST_PROGRAM, arguments);
         QVERIFY(host.waitForFinished());
 
@@ -50,10 +46,13 @@ private slots:
 
         const int views[] = {CUi::VIEW_CANVAS, CUi::VIEW_ONLINE, CUi::VIEW_HEALTH,
                              CUi::VIEW_INPUTS, CUi::VIEW_OSCM,   CUi::VIEW_DYNAMIC};
+        const QSize size = window.size();
         int nKey = Qt::Key_1;
         for (const int nViewID : views) {
-            QTest::keyClick(&window, static_cast<Qt::Key>(nKey++), Qt::ControlModifier);
+            QTest::keyClick(&window, static_cast<Qt::Key>(nKey++), Qt::AltModifier);
             QCOMPARE(g_pRuntimeControl->GetCurrentView(), nViewID);
+            QCoreApplication::processEvents();
+            QCOMPARE(window.size(), size);
         }
 
         QObject* pHub = window.findChild<CViewArea*>()->GetSender();
