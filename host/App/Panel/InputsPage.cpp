@@ -74,11 +74,12 @@ void CInputsPage::Refresh()
         const QSignalBlocker blocker(m_fields[i]);
         m_fields[i]->setEnabled(bPlaced && !layer.bLocked);
         // The control lags behind the field that is being edited.
-        if (!m_fields[i]->hasFocus())
+        if (!m_fields[i]->hasFocus() || layer.id != m_shownLayerId)
             m_fields[i]->setValue(values[i]);
         if (!bPlaced)
             m_fields[i]->clear();
     }
+    m_shownLayerId = layer.id;
 }
 
 void CInputsPage::SendRect() const

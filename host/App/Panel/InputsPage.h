@@ -2,6 +2,8 @@
 
 #include "PanelPage.h"
 
+#include <QUuid>
+
 #include <array>
 
 class CSignalList;
@@ -26,4 +28,5 @@ private:
     CSignalList* m_pSignalList;
     QLabel* m_pCurrentLabel;
     std::array<QSpinBox*, 4> m_fields{}; ///< x, y, width, height
+    QUuid m_shownLayerId;
 };
