@@ -5,7 +5,6 @@ CWorkerThread::CWorkerThread(CBaseThread* pWorker, QObject* pOwner)
     , m_pWorker(pWorker)
 {
     setObjectName(pWorker->metaObject()->className());
-    pWorker->moveToThread(this);
 }
 
 CWorkerThread::~CWorkerThread()

@@ -32,15 +32,16 @@ void CCanvasToolBar::SyncViewButtons()
     m_pCanvasBtn->setChecked(nPage == PAGE_CANVAS);
     m_pOnlineBtn->setChecked(nPage == PAGE_ONLINE);
     m_pHealthBtn->setChecked(nPage == PAGE_HEALTH);
-    GetTool(SEPARATOR_HISTORY)->setVisible(nPage == PAGE_CANVAS);
-    m_pLayersBtn->setVisible(nPage == PAGE_CANVAS);
+
+    // The tools and the health area together would push the window wider, so one goes before the other comes.
+    if (nPage != PAGE_HEALTH)
+        m_pHealthArea->hide();
+    ShowTools(nPage == PAGE_CANVAS, m_pToolBarData->GetOperateMode() == OPERATE_MODE_ADD);
     m_pHealthArea->setVisible(nPage == PAGE_HEALTH);
 }
 
 void CCanvasToolBar::SwitchView(CUi::EnViewID viewID, EnRuntimePage page)
 {
-    m_pHealthArea->hide(); // first, so that the bar is never wide enough to push the window open
-    ShowTools(page == PAGE_CANVAS, false);
     emit SetView(viewID);
     g_pRuntimeControl->PrepareMainView();
     g_pRuntimeControl->SetCurrentView(viewID);
@@ -50,12 +51,10 @@ void CCanvasToolBar::SwitchView(CUi::EnViewID viewID, EnRuntimePage page)
 
 void CCanvasToolBar::RefreshToolState()
 {
-    const int nOperateMode = m_pToolBarData->GetOperateMode();
     SyncViewButtons();
-    ShowTools(g_pRuntimeControl->GetCurrentPage() == PAGE_CANVAS, nOperateMode == OPERATE_MODE_ADD);
     EnableTools();
     UpdateUndoRedo();
-    m_mapButtons[TOOL_EDIT_TOPOLOGY]->setChecked(nOperateMode == OPERATE_MODE_TOPOLOGY);
+    m_mapButtons[TOOL_EDIT_TOPOLOGY]->setChecked(m_pToolBarData->GetOperateMode() == OPERATE_MODE_TOPOLOGY);
     m_mapButtons[TOOL_NAVIGATOR]->setChecked(m_pToolBarData->IsNavigatorVisible());
     ShowMode(m_pToolBarData->GetViewMode());
 
@@ -66,12 +65,13 @@ void CCanvasToolBar::RefreshToolState()
 
 void CCanvasToolBar::ShowTools(bool bOnCanvas, bool bAdding)
 {
-    m_pExitBtn->setVisible(bOnCanvas && bAdding);
     m_pCanvasBtn->setVisible(!bAdding);
     m_pOnlineBtn->setVisible(!bAdding);
     m_pHealthBtn->setVisible(!bAdding);
-    GetTool(TOOL_UNDO)->setVisible(bOnCanvas);
-    GetTool(TOOL_REDO)->setVisible(bOnCanvas);
+    m_pExitBtn->setVisible(bOnCanvas && bAdding);
+    for (const int nID : {SEPARATOR_HISTORY, TOOL_UNDO, TOOL_REDO})
+        GetTool(nID)->setVisible(bOnCanvas);
+    m_pLayersBtn->setVisible(bOnCanvas);
 
     const bool bEditing = bOnCanvas && !bAdding;
     for (int nID = TOOL_ADD_CABINET; nID <= TOOL_NAVIGATOR; ++nID)

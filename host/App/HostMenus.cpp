@@ -16,13 +16,14 @@ struct SEntry
     bool bStartsGroup = false;
 };
 
+// Not with Ctrl: colour management uses Ctrl and the digits, often together.
 constexpr SEntry kViews[] = {
-    {CUi::VIEW_CANVAS, QT_TRANSLATE_NOOP("CHostMenus", "&Canvas"), "Ctrl+1"},
-    {CUi::VIEW_ONLINE, QT_TRANSLATE_NOOP("CHostMenus", "&Online"), "Ctrl+2"},
-    {CUi::VIEW_HEALTH, QT_TRANSLATE_NOOP("CHostMenus", "&Health"), "Ctrl+3"},
-    {CUi::VIEW_INPUTS, QT_TRANSLATE_NOOP("CHostMenus", "&Inputs"), "Ctrl+4"},
-    {CUi::VIEW_OSCM, QT_TRANSLATE_NOOP("CHostMenus", "On-screen color &management"), "Ctrl+5"},
-    {CUi::VIEW_DYNAMIC, QT_TRANSLATE_NOOP("CHostMenus", "Dynamic color &gamut"), "Ctrl+6"},
+    {CUi::VIEW_CANVAS, QT_TRANSLATE_NOOP("CHostMenus", "&Canvas"), "Alt+1"},
+    {CUi::VIEW_ONLINE, QT_TRANSLATE_NOOP("CHostMenus", "&Online"), "Alt+2"},
+    {CUi::VIEW_HEALTH, QT_TRANSLATE_NOOP("CHostMenus", "&Health"), "Alt+3"},
+    {CUi::VIEW_INPUTS, QT_TRANSLATE_NOOP("CHostMenus", "&Inputs"), "Alt+4"},
+    {CUi::VIEW_OSCM, QT_TRANSLATE_NOOP("CHostMenus", "On-screen color &management"), "Alt+5"},
+    {CUi::VIEW_DYNAMIC, QT_TRANSLATE_NOOP("CHostMenus", "Dynamic color &gamut"), "Alt+6"},
 };
 
 // The canvas handles the Delete key itself, so that entry only names it.

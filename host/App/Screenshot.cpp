@@ -31,10 +31,7 @@ QImage GrabWhenSettled(QWidget& window)
 
 } // namespace
 
-QString SaveScreenshot(QWidget& window, const QString& strPath)
+bool SaveScreenshot(QWidget& window, QSaveFile& file)
 {
-    QSaveFile file(strPath);
-    if (file.open(QIODevice::WriteOnly) && GrabWhenSettled(window).save(&file, "PNG") && file.commit())
-        return {};
-    return QString("cannot write %1: %2").arg(strPath, file.errorString());
+    return GrabWhenSettled(window).save(&file, "PNG") && file.commit();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
+class QSaveFile;
 class QWidget;
 
-/// Lets the window settle and saves it as a PNG. Returns what went wrong, or an empty string.
-QString SaveScreenshot(QWidget& window, const QString& strPath);
+/// Lets the window settle, writes it as a PNG into the open file and commits that.
+bool SaveScreenshot(QWidget& window, QSaveFile& file);

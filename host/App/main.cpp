@@ -5,6 +5,7 @@
 #include "Simulation.h"
 
 #include <QApplication>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <cstdlib>
@@ -15,6 +16,11 @@ int Fail(const QString& strReason)
 {
     QTextStream(stderr) << "ViewAreaHost: " << strReason << '\n';
     return EXIT_FAILURE;
+}
+
+int FailToWrite(const QSaveFile& file)
+{
+    return Fail(QString("cannot write %1: %2").arg(file.fileName(), file.errorString()));
 }
 
 bool HasDisplay()
@@ -39,8 +45,11 @@ int main(int argc, char* argv[])
         QTextStream(stdout) << options.strHelp;
         return EXIT_SUCCESS;
     }
+    QSaveFile screenshot(options.strScreenshot);
+    if (!options.strScreenshot.isEmpty() && !screenshot.open(QIODevice::WriteOnly))
+        return FailToWrite(screenshot);
     if (!HasDisplay()) {
-        if (options.strScreenshot.isEmpty())
+        if (!screenshot.isOpen())
             return Fail("there is no display to open the window on; --screenshot works without one");
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -59,9 +68,7 @@ int main(int argc, char* argv[])
     CHostWindow window(simulation);
     window.show();
     window.ShowView(options.viewID);
-    if (options.strScreenshot.isEmpty())
+    if (!screenshot.isOpen())
         return QApplication::exec();
-
-    const QString strError = SaveScreenshot(window, options.strScreenshot);
-    return strError.isEmpty() ? EXIT_SUCCESS : Fail(strError);
+    return SaveScreenshot(window, screenshot) ? EXIT_SUCCESS : FailToWrite(screenshot);
 }

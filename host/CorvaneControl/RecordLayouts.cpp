@@ -55,6 +55,12 @@ FIELD_AT(SCabinetInfo, nTopologyIndex, 80);
 FIELD_AT(SOutputPortInfo, nPort, 12);
 
 static_assert(sizeof(SSignalMask) == 20);
+static_assert(sizeof(SInputSignalLayer) == 64);
+FIELD_AT(SInputSignalLayer, mask, 16);
+FIELD_AT(SInputSignalLayer, nZOrder, 36);
+FIELD_AT(SInputSignalLayer, bLocked, 60);
+static_assert(sizeof(SInputSignalLayout) == 32);
+FIELD_AT(SInputSignalLayout, masks, 8);
 FIELD_AT(SSignalFormat, nWidth, 4);
 FIELD_AT(SSignalFormat, dRefreshRate, 16);
 

@@ -32,7 +32,7 @@ public slots:
     /// The loop. It returns only when the worker is to end.
     virtual void ThreadStart() = 0;
 
-    // These three are called directly from any thread; the worker's own thread runs no event loop.
+    // These three may be called from any thread.
     void ThreadExit();
     void PauseThread();
     void ActivateThread();

@@ -74,7 +74,7 @@ bool IsSame(const SSignalRect& a, const SSignalRect& b)
 bool IsSame(const SInputSignalLayer& a, const SInputSignalLayer& b)
 {
     const auto fields = [](const SInputSignalLayer& r) {
-        return std::tie(r.id, r.mask, r.nZOrder, r.nX, r.nY, r.nWidth, r.nHeight, r.bLocked);
+        return std::tie(r.id, r.mask, r.nZOrder, r.nX, r.nY, r.nWidth, r.nHeight, r.nReserved, r.bLocked);
     };
     return fields(a) == fields(b);
 }

@@ -85,10 +85,10 @@ private slots:
 
     void everyIconPathInTheSourcesResolves()
     {
-        const QRegularExpression pattern("\"(:/image/[^\"%]+\\.svg)\"");
+        const QRegularExpression pattern("(:/image/[\\w/]+\\.svg)");
         int nPaths = 0;
         for (const char* pszFolder : {"/ViewArea", "/host"}) {
-            QDirIterator files(QString(VIEWAREA_SOURCE_DIR) + pszFolder, {"*.cpp", "*.h"}, QDir::Files,
+            QDirIterator files(QString(VIEWAREA_SOURCE_DIR) + pszFolder, {"*.cpp", "*.h", "*.qss"}, QDir::Files,
                                QDirIterator::Subdirectories);
             while (files.hasNext()) {
                 QFile file(files.next());

@@ -195,6 +195,8 @@ private slots:
         m_pWall->Sim().Processor().SetHealthMonitorParam(param);
         m_pWall->Open(CUi::VIEW_HEALTH);
         QCOMPARE(OfferedCategories(), QStringList{"Report"});
+        for (const CToolButton* pButton : m_pWall->Find<CHealthToolBarArea>()->findChildren<CToolButton*>())
+            QVERIFY2(!pButton->icon().isNull(), qPrintable(pButton->toolTip()));
 
         QSignalSpy updates(CWallFixture::Hub(), &CViewAreaSignalsManage::SignalUpdateHealth);
         param.voltages[1].bEnabled = param.bFanCheck = true;

@@ -1,0 +1,67 @@
+#include "HostWindow.h"
+#include "SidePanel.h"
+#include "Simulation.h"
+#include "TestMain.h"
+#include "ViewArea.h"
+
+#include <QProcess>
+
+class CHostTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusesWithOneLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown option") << QStringList{"--wall"} << "wall";
+        QTest::newRow("unknown view") << QStringList{"--view", "rear"} << "rear";
+        QTest::newRow("no number") << QStringList{"--cabinets", "many"} << "0 to 10240";
+        QTest::newRow("too many") << QStringList{"--cabinets", "10241"} << "0 to 10240";
+        QTest::newRow("unwritable") << QStringList{"--screenshot", "/no/such/folder/a.png"} << "cannot write";
+    }
+
+    void refusesWithOneLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reason);
+        QProcess host;
+        host.start(HOST_PROGRAM, arguments);
+        QVERIFY(host.waitForFinished());
+
+        const QString strOutput = host.readAllStandardError();
+        QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+        QVERIFY(host.exitCode() != 0);
+        QVERIFY2(strOutput.count('\n') == 1 && strOutput.contains(reason), qPrintable(strOutput));
+    }
+
+    void reachesEveryViewAndAnswersTheHub()
+    {
+        CSimulation simulation;
+        simulation.LoadSampleWall();
+        CHostWindow window(simulation);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        const int views[] = {CUi::VIEW_CANVAS, CUi::VIEW_ONLINE, CUi::VIEW_HEALTH,
+                             CUi::VIEW_INPUTS, CUi::VIEW_OSCM,   CUi::VIEW_DYNAMIC};
+        const QSize size = window.size();
+        int nKey = Qt::Key_1;
+        for (const int nViewID : views) {
+            QTest::keyClick(&window, static_cast<Qt::Key>(nKey++), Qt::AltModifier);
+            QCOMPARE(g_pRuntimeControl->GetCurrentView(), nViewID);
+            QCoreApplication::processEvents();
+            QCOMPARE(window.size(), size);
+        }
+
+        QObject* pHub = window.findChild<CViewArea*>()->GetSender();
+        QMetaObject::invokeMethod(pHub, "SignalSetView", Q_ARG(int, CUi::VIEW_ONLINE));
+        QCOMPARE(g_pRuntimeControl->GetCurrentView(), CUi::VIEW_ONLINE);
+        QMetaObject::invokeMethod(pHub, "SignalExpandProperty", Q_ARG(bool, false));
+        QVERIFY(!window.findChild<CSidePanel*>()->isVisible());
+    }
+};
+
+VIEWAREA_TEST_MAIN(CHostTest)
+#include "HostTest.moc"
