@@ -161,6 +161,7 @@ void CBaseToolBar::ShowLayersDlg()
         return;
     }
     PlaceBelow(m_pLayersDlg, m_pLayersBtn);
+    m_pLayersBtn->Release();
     m_pLayersDlg->Refresh();
     m_pLayersDlg->show();
     m_pLayersDlg->setFocus(Qt::OtherFocusReason);

@@ -52,7 +52,7 @@ void CLayerTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const bool bCurrent = option.state.testFlag(QStyle::State_Selected);
     const QString strText = bCurrent ? info.m_strName + ' ' + tr("(Current)") : info.m_strName;
     const QRect textRect = GetNameRect(option.rect, kTextRightMargin, kTextHeight);
-    painter->drawText(textRect, ElideText(painter->fontMetrics(), strText, textRect.width(), index), QTextOption());
+    painter->drawText(textRect, Qt::AlignVCenter, ElideText(painter->fontMetrics(), strText, textRect.width(), index));
     painter->restore();
 
     // Every write repaints the row, so writing an unchanged value would never end.
