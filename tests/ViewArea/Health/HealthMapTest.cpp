@@ -177,6 +177,10 @@ private slots:
         MoveCursor(CabinetPos(1));
         QTRY_VERIFY(Tip()->isVisible());
 
+        Map()->scale(2, 2); // brings another cabinet under the resting pointer
+        Map()->horizontalScrollBar()->setValue(Map()->horizontalScrollBar()->maximum());
+        QTRY_COMPARE(Tip()->GetText(), "Temperature: 82.4 \u00AD°F");
+
         Sim().LoadEmptyWall();
         QTRY_VERIFY(!Tip()->isVisible());
     }

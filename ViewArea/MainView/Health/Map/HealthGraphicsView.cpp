@@ -136,7 +136,8 @@ QPoint CHealthGraphicsView::GetCursorPos() const
 void CHealthGraphicsView::FollowCursor()
 {
     const QPoint pos = GetCursorPos();
-    if (!m_pHoverItem || GetHoverItem(pos) != m_pHoverItem) {
+    m_pHoverItem = GetHoverItem(pos); // zooming and scrolling bring other cabinets under a resting pointer
+    if (!m_pHoverItem) {
         m_pTipTimer->stop();
         m_pHideTimer->start(); // the way onto a scroll bar brings neither a move nor a leave
         return;
