@@ -36,6 +36,8 @@ CHealthGraphicsView::CHealthGraphicsView(QWidget* parent)
     setViewportUpdateMode(FullViewportUpdate);
     setScene(new QGraphicsScene(this));
     scene()->addItem(m_pTip);
+    ensurePolished();
+    m_pTip->setFont(font()); // so that it measures its text in the style sheet's family, in which it is drawn
 
     m_pTipTimer->setInterval(kTipIntervalMs);
     m_pHideTimer->setInterval(kTipIntervalMs);
@@ -88,9 +90,12 @@ void CHealthGraphicsView::FitScene()
 CHealthGraphicsItem* CHealthGraphicsView::GetHoverItem(const QPoint& pos) const
 {
     const QPointF scenePos = mapToScene(pos);
-    const auto it = std::find_if(m_listItem.cbegin(), m_listItem.cend(), [&](const CHealthGraphicsItem* pItem) {
+    const auto isHovered = [&](const CHealthGraphicsItem* pItem) {
         return pItem->IsHovered() && pItem->sceneBoundingRect().contains(scenePos);
-    });
+    };
+    if (m_pHoverItem && isHovered(m_pHoverItem)) // spares a resting pointer the search
+        return m_pHoverItem;
+    const auto it = std::find_if(m_listItem.cbegin(), m_listItem.cend(), isHovered);
     return it == m_listItem.cend() ? nullptr : *it;
 }
 
@@ -108,7 +113,8 @@ void CHealthGraphicsView::Update(int /*nMessage*/)
 void CHealthGraphicsView::mouseMoveEvent(QMouseEvent* event)
 {
     QGraphicsView::mouseMoveEvent(event);
-    m_pHoverItem = GetHoverItem(event->pos());
+    m_pointerPos = event->pos();
+    m_pHoverItem = GetHoverItem(m_pointerPos);
     if (!m_pHoverItem)
         m_pHideTimer->start();
     else if (!m_pTipTimer->isActive())
@@ -128,28 +134,22 @@ void CHealthGraphicsView::hideEvent(QHideEvent* event)
     DropTip();
 }
 
-QPoint CHealthGraphicsView::GetCursorPos() const
-{
-    return viewport()->mapFromGlobal(QCursor::pos());
-}
-
 void CHealthGraphicsView::FollowCursor()
 {
-    const QPoint pos = GetCursorPos();
-    m_pHoverItem = GetHoverItem(pos); // zooming and scrolling bring other cabinets under a resting pointer
+    m_pHoverItem = GetHoverItem(m_pointerPos); // zooming and scrolling bring other cabinets under a resting pointer
     if (!m_pHoverItem) {
         m_pTipTimer->stop();
         m_pHideTimer->start(); // the way onto a scroll bar brings neither a move nor a leave
         return;
     }
-    m_pTip->setPos(mapToScene(pos));
+    m_pTip->setPos(mapToScene(m_pointerPos));
     m_pTip->SetText(m_pHoverItem->GetTipText());
     m_pTip->show();
 }
 
 void CHealthGraphicsView::HideTipOffCabinets()
 {
-    if (!GetHoverItem(GetCursorPos()))
+    if (!GetHoverItem(m_pointerPos))
         m_pTip->hide();
 }
 

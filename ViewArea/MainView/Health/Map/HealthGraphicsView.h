@@ -38,7 +38,6 @@ protected:
 
 private:
     void DeleteItems();
-    QPoint GetCursorPos() const;
     void FollowCursor();
     void HideTipOffCabinets();
     void DropTip();
@@ -51,4 +50,5 @@ private:
     QTimer* const m_pHideTimer;
     CDeferredUpdate* const m_pItemUpdate;
     QSize m_fittedSize;
+    QPoint m_pointerPos; ///< in the viewport, at the last move; asking the window system for it is costly
 };

@@ -17,8 +17,6 @@ constexpr QColor kBackgroundColor{0, 0, 0, 102};
 CToolTipGraphicsItem::CToolTipGraphicsItem()
 {
     setFlag(ItemIgnoresTransformations);
-    m_font.setPixelSize(kFontPixelSize);
-    m_font.setWeight(QFont::Bold);
 }
 
 void CToolTipGraphicsItem::SetText(const QString& strText)
@@ -31,11 +29,19 @@ void CToolTipGraphicsItem::SetText(const QString& strText)
     update();
 }
 
+QFont CToolTipGraphicsItem::GetTipFont() const
+{
+    QFont tipFont = font();
+    tipFont.setPixelSize(kFontPixelSize);
+    tipFont.setWeight(QFont::Bold);
+    return tipFont;
+}
+
 QRectF CToolTipGraphicsItem::MeasureText() const
 {
     if (m_strText.isEmpty())
         return {};
-    const QFontMetrics metrics(m_font);
+    const QFontMetrics metrics(GetTipFont());
     QSize text(0, 0);
     for (const QString& strLine : m_strText.split('\n', Qt::SkipEmptyParts)) {
         const QRect line = metrics.boundingRect(strLine);
@@ -51,7 +57,7 @@ void CToolTipGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsIt
     painter->setBrush(kBackgroundColor);
     painter->drawRoundedRect(m_bounds, kCornerRadius, kCornerRadius);
     painter->setPen(Qt::white);
-    painter->setFont(m_font);
+    painter->setFont(GetTipFont());
     painter->drawText(m_bounds.adjusted(kSidePadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_strText);
     painter->restore();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QGraphicsWidget>
 
 /// The tip with a cabinet's readings. It keeps its size at every zoom and leaves the hover to the cabinet below it.
@@ -19,9 +18,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
+    QFont GetTipFont() const;
     QRectF MeasureText() const;
 
     QString m_strText;
-    QFont m_font;
     QRectF m_bounds;
 };
