@@ -1,5 +1,6 @@
 #include "SidePanel.h"
 
+#include "GamutPage.h"
 #include "RuntimeControl.h"
 
 #include <QLabel>
@@ -12,9 +13,10 @@ constexpr QMargins kMargins{16, 12, 16, 12};
 constexpr int kPageSpacing = 20;
 
 /// In the order in which they stand on the panel.
-QList<CPanelPage*> CreatePages([[maybe_unused]] SPanelContext context, [[maybe_unused]] QWidget* parent)
+QList<CPanelPage*> CreatePages(SPanelContext context, QWidget* parent)
 {
     QList<CPanelPage*> pages;
+    pages.append(new CGamutPage(context, parent));
     return pages;
 }
 
