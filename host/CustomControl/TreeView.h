@@ -15,6 +15,13 @@ public:
     /// In pixels. It holds for items that have neither a size hint nor a delegate of their own.
     static constexpr int GetRowHeight() { return kRowHeight; }
 
+protected:
+    bool viewportEvent(QEvent* event) override;
+    /// Lays the style's background under the whole row, cells whose delegate paints none included.
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
 private:
     static constexpr int kRowHeight = 36;
+
+    QPersistentModelIndex m_hoverRow;
 };

@@ -1,6 +1,254 @@
 #include "InputsView.h"
 
+#include "GraphicsScene.h"
+#include "InputsExit.h"
+#include "InputsSelectBorder.h"
+#include "InputsVideoItem.h"
+#include "InputsViewDataSendThread.h"
+#include "InputsViewThread.h"
+#include "WorkerThread.h"
+#include "Zoom.h"
+
+#include <QMenu>
+
+#include <utility>
+
+namespace {
+
+constexpr QSize kInitialCanvasSize{1920, 1080};
+constexpr QColor kCanvasColor(87, 91, 102);
+constexpr double kCanvasZ = -1.0;
+constexpr double kBorderZ = 101.0;
+
+/// The share of the scene that fitting cuts off on every side, which leaves a tenth of the canvas around it.
+constexpr double kFitInset = 0.3;
+
+} // namespace
+
 CInputsView::CInputsView(QWidget* parent)
     : QGraphicsView(parent)
 {
+    InitScene();
+    RetranslateUi();
+    StartWorkers();
+}
+
+CInputsView::~CInputsView()
+{
+    m_pSendWorker->Flush();
+    delete m_pSendThread;
+    delete m_pViewThread;
+    RemoveVideoItems();
+    m_pScene->disconnect(this);
+}
+
+void CInputsView::InitScene()
+{
+    m_pScene = new CGraphicsScene(this);
+    setScene(m_pScene);
+    setDragMode(RubberBandDrag);
+    setAcceptDrops(true);
+
+    m_pCanvasItem = m_pScene->addRect({}, Qt::NoPen, kCanvasColor);
+    m_pCanvasItem->setZValue(kCanvasZ);
+    m_pCanvasItem->setAcceptDrops(true);
+    m_pScene->SetCanvasItem(m_pCanvasItem);
+
+    m_pSelectBorder = new CInputsSelectBorder({});
+    m_pSelectBorder->setZValue(kBorderZ);
+    m_pSelectBorder->setActive(true);
+    m_pScene->addItem(m_pSelectBorder);
+
+    SetCanvasSize(kInitialCanvasSize);
+    connect(m_pScene, &QGraphicsScene::selectionChanged, this, &CInputsView::DealSelectionChanged);
+}
+
+void CInputsView::StartWorkers()
+{
+    auto* pViewWorker = new CInputsViewThread;
+    connect(pViewWorker, &CInputsViewThread::Notify, this, &CInputsView::DealNotify, Qt::QueuedConnection);
+    m_pViewThread = new CWorkerThread(pViewWorker, this);
+    m_pViewThread->start();
+
+    m_pSendWorker = new CInputsViewDataSendThread;
+    m_pSendThread = new CWorkerThread(m_pSendWorker, this);
+    m_pSendThread->start();
+}
+
+void CInputsView::RetranslateUi()
+{
+    setStatusTip(tr("Ctrl+wheel to zoom"));
+}
+
+void CInputsView::SetSignalLayerRect(const QVariant& mask, const QVariant& rect)
+{
+    m_store.SetData(INPUT_VIEW_HOST_RECT, mask, rect);
+}
+
+void CInputsView::DealNotify(EnInputViewDataTypes changed)
+{
+    m_nUnappliedChanges |= changed;
+    ApplyChanges();
+}
+
+void CInputsView::ApplyChanges()
+{
+    if (m_pScene->mouseGrabberItem() || m_pMenu)
+        return;
+    const int nChanged = std::exchange(m_nUnappliedChanges, 0);
+    if ((nChanged & INPUT_VIEW_CANVAS_SIZE) != 0) {
+        SetCanvasSize(m_store.GetCanvasSize());
+        FitView();
+    }
+    if ((nChanged & (INPUT_VIEW_LAYOUT | INPUT_VIEW_LAYER)) != 0)
+        RebuildVideoItems();
+}
+
+void CInputsView::SetCanvasSize(QSize size)
+{
+    const QRectF canvas({}, size);
+    m_pCanvasItem->setRect(canvas);
+    m_pSelectBorder->setRect(canvas);
+    m_pScene->setSceneRect(canvas.adjusted(-size.width(), -size.height(), size.width(), size.height()));
+}
+
+void CInputsView::RebuildVideoItems()
+{
+    // A rectangle still on its way would reach the store after the rebuild, and no refresh would report it.
+    m_pSendWorker->Flush();
+
+    RemoveVideoItems();
+    const SSignalMask current = g_pRuntimeControl->GetCurrentSignal();
+    for (const SSignalMask& mask : m_store.GetLayout().masks) {
+        const SInputSignalLayer layer = m_store.GetLayer(mask);
+        AddVideoItem(mask, layer, layer.mask == current);
+    }
+}
+
+void CInputsView::AddVideoItem(const SSignalMask& mask, const SInputSignalLayer& layer, bool bSelected)
+{
+    auto* pItem = new CInputsVideoItem(layer.nWidth, layer.nHeight);
+    pItem->SetUpdating(true);
+    pItem->SetSignalMask(mask);
+    pItem->setZValue(layer.nZOrder);
+    // Before the canvas limits it: a layer that juts out is shown where it is.
+    pItem->setPos(layer.nX, layer.nY);
+    m_pScene->addItem(pItem);
+    pItem->SetLock(layer.bLocked);
+    pItem->setSelected(bSelected);
+    pItem->SizeChange();
+    m_listVideoItem.append(pItem);
+    pItem->SetUpdating(false);
+}
+
+void CInputsView::RemoveVideoItems()
+{
+    m_pScene->clearSelection();
+    qDeleteAll(std::exchange(m_listVideoItem, {}));
+}
+
+void CInputsView::FitView()
+{
+    const QRectF all = m_pScene->sceneRect();
+    const QSizeF inset = all.size() * kFitInset;
+    fitInView(all.adjusted(inset.width(), inset.height(), -inset.width(), -inset.height()), Qt::KeepAspectRatio);
+    AdjustItemsToScale();
+}
+
+void CInputsView::AdjustItemsToScale()
+{
+    for (CInputsVideoItem* pItem : qAsConst(m_listVideoItem)) {
+        pItem->AdjustArea();
+        pItem->SizeChange();
+    }
+}
+
+QList<CInputsVideoItem*> CInputsView::GetSelectedItems() const
+{
+    QList<CInputsVideoItem*> items;
+    for (QGraphicsItem* pItem : m_pScene->selectedItems()) {
+        if (auto* pVideoItem = qgraphicsitem_cast<CInputsVideoItem*>(pItem))
+            items.append(pVideoItem);
+    }
+    return items;
+}
+
+void CInputsView::DealSelectionChanged()
+{
+    const QList<CInputsVideoItem*> selected = GetSelectedItems();
+    QRectF selection;
+    for (const CInputsVideoItem* pItem : selected)
+        selection |= pItem->sceneBoundingRect();
+    for (CInputsVideoItem* pItem : selected) {
+        const QRectF rect = pItem->sceneBoundingRect();
+        pItem->SetSelOffset(rect.topLeft() - selection.topLeft(), rect.bottomRight() - selection.bottomRight());
+    }
+    UpdateBorder();
+    viewport()->update();
+}
+
+void CInputsView::UpdateBorder()
+{
+    m_pSelectBorder->ClearRects();
+    for (const CInputsVideoItem* pItem : GetSelectedItems())
+        m_pSelectBorder->AddRect(pItem->sceneBoundingRect());
+}
+
+void CInputsView::wheelEvent(QWheelEvent* event)
+{
+    if (!IsZoomWheel(*event)) {
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
+    setTransformationAnchor(AnchorViewCenter);
+    if (const auto factor = GetWheelZoomFactor(GetZoomScale(*this), GetWheelDelta(*event), kViewZoomLimits)) {
+        scale(*factor, *factor);
+        AdjustItemsToScale();
+    }
+}
+
+void CInputsView::keyPressEvent(QKeyEvent* event)
+{
+    QGraphicsView::keyPressEvent(event);
+    if (event->key() == Qt::Key_Delete)
+        DealMenuAction(ACTION_DELETE);
+    else if (IsInputsExitKey(*event))
+        ExitInputsView();
+}
+
+void CInputsView::focusOutEvent(QFocusEvent* event)
+{
+    QGraphicsView::focusOutEvent(event);
+    LetGoOfItem();
+}
+
+void CInputsView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    // The event is the viewport's, which also changes when a zoom brings up the scroll bars.
+    if (std::exchange(m_lastSize, size()) != size())
+        FitView();
+}
+
+void CInputsView::showEvent(QShowEvent* event)
+{
+    QGraphicsView::showEvent(event);
+    FitView();
+    m_pViewThread->GetWorker()->ActivateThread();
+}
+
+void CInputsView::hideEvent(QHideEvent* event)
+{
+    if (m_pMenu)
+        m_pMenu->close();
+    LetGoOfItem();
+    m_pViewThread->GetWorker()->PauseThread();
+    QGraphicsView::hideEvent(event);
+}
+
+void CInputsView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QGraphicsView::changeEvent(event);
 }

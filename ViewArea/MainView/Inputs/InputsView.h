@@ -1,12 +1,99 @@
 #pragma once
 
-#include <QGraphicsView>
+#include "InputsViewData.h"
 
-/// The inputs view.
+#include <QGraphicsView>
+#include <QPointer>
+
+class CGraphicsScene;
+class CInputsSelectBorder;
+class CInputsVideoItem;
+class CInputsViewDataSendThread;
+class CWorkerThread;
+class QMenu;
+struct SDraggedSignal;
+
+/// Shows the output canvas with a live preview of every placed input signal, and lets the user arrange them. Every
+/// change of the arrangement replaces all items; while the user holds one, or its menu is open, that has to wait.
 class CInputsView : public QGraphicsView
 {
     Q_OBJECT
 
 public:
+    enum EnMenuAction
+    {
+        ACTION_BRING_TO_FRONT = 0,
+        ACTION_SEND_TO_BACK = 1,
+        ACTION_LOCK = 2,
+        ACTION_UNLOCK = 3,
+        ACTION_DELETE = 4,
+    };
+
     explicit CInputsView(QWidget* parent);
+    ~CInputsView() override;
+
+    /// Applies an EnMenuAction to the selected signals.
+    void DealMenuAction(int nAction);
+
+public slots:
+    /// For the host: an SSignalMask, and a QRectF in canvas pixels.
+    void SetSignalLayerRect(const QVariant& mask, const QVariant& rect);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void InitScene();
+    void StartWorkers();
+    void RetranslateUi();
+    void DealNotify(EnInputViewDataTypes changed);
+    /// Shows the changes reported so far, unless the user is in the middle of something.
+    void ApplyChanges();
+    void SetCanvasSize(QSize size);
+    void RebuildVideoItems();
+    void AddVideoItem(const SSignalMask& mask, const SInputSignalLayer& layer, bool bSelected);
+    void RemoveVideoItems();
+    void FitView();
+    void AdjustItemsToScale();
+    QList<CInputsVideoItem*> GetSelectedItems() const;
+    void DealSelectionChanged();
+    void UpdateBorder();
+
+    // InputsViewEditing.cpp
+    CInputsVideoItem* GetVideoItemAt(QPoint pos) const;
+    /// Ends a move or stretch whose mouse release will not come.
+    void LetGoOfItem();
+    void SnapSelectedItems();
+    void ShowContextMenu();
+    bool HasDistinctZValue(const CInputsVideoItem* pItem) const;
+    void BringToFront(CInputsVideoItem* pItem);
+    void SendToBack(CInputsVideoItem* pItem);
+    void DeleteSelectedLayers();
+
+    // InputsViewDrop.cpp
+    void PlaceSignals(const QList<SDraggedSignal>& dragged, QPoint viewPos);
+    SInputSignalLayer MakeDroppedLayer(const SDraggedSignal& dragged, QPoint viewPos) const;
+
+    CInputsViewData& m_store = *CInputsViewData::GetInstance();
+    CGraphicsScene* m_pScene = nullptr;
+    QGraphicsRectItem* m_pCanvasItem = nullptr;
+    QList<CInputsVideoItem*> m_listVideoItem; ///< in the layout's order
+    CInputsSelectBorder* m_pSelectBorder = nullptr;
+    CWorkerThread* m_pViewThread = nullptr;
+    CWorkerThread* m_pSendThread = nullptr;
+    CInputsViewDataSendThread* m_pSendWorker = nullptr;
+    QSize m_lastSize;
+    int m_nUnappliedChanges = 0; ///< EnInputViewDataTypes bits
+    QPointer<QMenu> m_pMenu;     ///< while it is open
 };

@@ -1,6 +1,7 @@
 #include "SidePanel.h"
 
 #include "GamutPage.h"
+#include "InputsPage.h"
 #include "RuntimeControl.h"
 
 #include <QLabel>
@@ -17,6 +18,7 @@ QList<CPanelPage*> CreatePages(SPanelContext context, QWidget* parent)
 {
     QList<CPanelPage*> pages;
     pages.append(new CGamutPage(context, parent));
+    pages.append(new CInputsPage(context, parent));
     return pages;
 }
 

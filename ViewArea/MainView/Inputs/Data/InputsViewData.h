@@ -1,0 +1,74 @@
+#pragma once
+
+#include "SignalRecords.h"
+#include "Store.h"
+#include "ThreadSendData.h"
+
+#include <QMap>
+#include <QReadWriteLock>
+#include <QSize>
+#include <QTimer>
+
+/// The kind of a queued edit, and the bits with which a refresh reports what changed.
+enum EnInputViewDataTypes : int
+{
+    INPUT_VIEW_LAYOUT = 1,      ///< nothing, and an SInputSignalLayout
+    INPUT_VIEW_LAYER = 2,       ///< an SSignalMask, and the QRectF that the view shows already
+    INPUT_VIEW_LAYER_BATCH = 4, ///< whether the store takes the rectangles too, and a QList<SThreadSendData> of them
+    INPUT_VIEW_CANVAS_SIZE = 8, ///< never queued
+    INPUT_VIEW_HOST_RECT = 16,  ///< an SSignalMask, and a QRectF that the view has yet to show
+};
+
+Q_DECLARE_METATYPE(EnInputViewDataTypes)
+
+/// The inputs view's copy of the signal arrangement, and the queue of edits on their way to the input-signal control.
+/// Rectangles come in bursts, so they are held back for a moment and sent as one batch. Safe from any thread, except
+/// that edits are handed in and released in the GUI thread, which owns the timer.
+class CInputsViewData : public QObject, public CStore<CInputsViewData>
+{
+    Q_OBJECT
+
+public:
+    CInputsViewData();
+
+    SInputSignalLayout GetLayout() const;
+    void SetLayout(const SInputSignalLayout& layout);
+    /// The default record when the signal has none.
+    SInputSignalLayer GetLayer(const SSignalMask& mask) const;
+    void SetLayer(const SSignalMask& mask, const SInputSignalLayer& layer);
+    void SetLayerRect(const SSignalMask& mask, const SSignalRect& rect);
+    void SetLayerMap(const QMap<SSignalMask, SInputSignalLayer>& layers);
+    QSize GetCanvasSize() const;
+    void SetCanvasSize(QSize size);
+
+    /// From the moment an edit is handed in until the send worker has written it and asked for more.
+    bool HasPendingData() const;
+    /// Hands in one edit of an EnInputViewDataTypes kind.
+    void SetData(int nType, const QVariant& value1, const QVariant& value2);
+    /// Queues the rectangles that are held back.
+    void ReleaseHeldRects();
+    bool TakeSendData(SThreadSendData& data);
+    bool TakeSendData(int& nType, QVariant& value1, QVariant& value2);
+
+    /// Reads the controls again and returns the bits of what changed. View worker only.
+    int RefreshData();
+
+signals:
+    /// The send queue has something new. Emitted with no lock held.
+    void ActivateThread();
+
+private:
+    /// With the write lock held.
+    void QueueHeldRects(int nDecidingType);
+    void ReadLayout(const SInputSignalLayout& layout);
+    bool RefreshLayers(const SInputSignalLayout& layout);
+
+    QMap<SSignalMask, SInputSignalLayer> m_mapLayer;
+    SInputSignalLayout m_layout;
+    mutable QReadWriteLock m_lock;
+    QSize m_canvasSize;
+    QList<SThreadSendData> m_listSend;
+    bool m_bPending = false;
+    QList<SThreadSendData> m_listHeldRects;
+    QTimer m_flushTimer{this};
+};

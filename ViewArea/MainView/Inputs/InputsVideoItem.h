@@ -1,0 +1,75 @@
+#pragma once
+
+#include "BaseGraphicsItem.h"
+#include "SignalRecords.h"
+
+#include <QThread>
+
+#include <memory>
+#include <optional>
+
+class CInputShowWork;
+
+/// One placed input signal with its live preview. It stays on the canvas, keeps the signal's aspect lock while it is
+/// stretched, and hands every new rectangle to the inputs store.
+class CInputsVideoItem : public QObject, public CBaseGraphicsItem
+{
+    Q_OBJECT
+
+public:
+    enum
+    {
+        Type = 258
+    };
+
+    CInputsVideoItem(int nWidth, int nHeight);
+    ~CInputsVideoItem() override;
+
+    void SetSignalMask(const SSignalMask& mask);
+    SSignalMask GetSignalMask() const { return m_mask; }
+    /// While set, moves and stretches are not reported as edits.
+    void SetUpdating(bool bUpdating) { m_bUpdating = bUpdating; }
+
+    /// The tooltip stands in for the label while that does not fit.
+    void SizeChange() override;
+    int type() const override { return Type; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    void DealStretchAttach(QPoint& pt, int nState) override;
+    void LimitStretch(QRect& rect) override;
+    bool LimitMovePos(QPoint& pt) override;
+    void DealPosChange(QPoint pos) override;
+    void DealStretchChange() override;
+    void LimitStretchMinAndMax(QRect& rect, QPoint& pt, int nState) override;
+    QList<int> GetConnerStretchList(int nState) override;
+
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    /// Runs on the preview thread.
+    static void DealSignalImage(SSignalMask mask, QImage image);
+    void UpdateImage() { update(); }
+    /// None outside a scene with a canvas.
+    std::optional<QRectF> GetCanvasRect() const;
+    void ReportRect(QPointF topLeft) const;
+
+    // InputsVideoItemPainting.cpp
+    bool HasRoomForLabel(double dScale) const;
+    QStringList GetLabelRows() const;
+    /// The cropped part of the current frame; none while there is no frame.
+    std::optional<QImage> CutFrame() const;
+    void PaintPicture(QPainter& painter) const;
+    void PaintLabel(QPainter& painter) const;
+    void PaintLockMark(QPainter& painter) const;
+
+    QThread m_previewThread;
+    const std::unique_ptr<CInputShowWork> m_pPreviewWork;
+    SSignalMask m_mask;
+    bool m_bUpdating = false;
+};
+
+/// The signal's resolution, with 3840 x 2160 standing in for what the control does not know.
+QSize GetSignalSize(const SSignalMask& mask);

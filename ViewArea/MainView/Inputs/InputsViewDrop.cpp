@@ -1,0 +1,73 @@
+#include "InputSignalControl.h"
+#include "InputsGeometry.h"
+#include "InputsVideoItem.h"
+#include "InputsView.h"
+#include "InputsViewDataSendThread.h"
+#include "SignalDrag.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+
+#include <cmath>
+
+namespace {
+
+int GetZOrderAbove(const SInputSignalLayout& layout)
+{
+    int nZOrder = 0;
+    for (const SSignalMask& mask : layout.masks)
+        nZOrder = std::max({nZOrder, 1, g_pInputSignalControl->GetSignalLayerZOrder(mask) + 1});
+    return nZOrder;
+}
+
+/// Like qRound, for a value that need not fit an int.
+double RoundHalfUp(double dValue)
+{
+    return std::floor(dValue + 0.5);
+}
+
+} // namespace
+
+void CInputsView::dropEvent(QDropEvent* event)
+{
+    bool bDamaged = false;
+    if (event->mimeData()->hasFormat(kSignalDragFormat)) {
+        const auto dragged = DecodeSignalDrag(event->mimeData()->data(kSignalDragFormat));
+        bDamaged = !dragged;
+        if (dragged) {
+            event->setDropAction(Qt::MoveAction);
+            PlaceSignals(*dragged, event->pos());
+        }
+    }
+    QGraphicsView::dropEvent(event);
+    if (bDamaged)
+        event->ignore();
+}
+
+void CInputsView::PlaceSignals(const QList<SDraggedSignal>& dragged, QPoint viewPos)
+{
+    // A layout still in the queue would undo the drop.
+    m_pSendWorker->Flush();
+
+    SInputSignalLayout layout = g_pInputSignalControl->GetSignalLayout();
+    layout.nMode = kFreeSignalLayout;
+    for (const SDraggedSignal& entry : dragged) {
+        layout.masks.push_back(entry.mask);
+        const SInputSignalLayer layer = MakeDroppedLayer(entry, viewPos);
+        g_pInputSignalControl->AddSignalLayer(layer.id, layer, true);
+        AddVideoItem(entry.mask, layer, true);
+    }
+    m_store.SetLayout(layout);
+    g_pInputSignalControl->SetSignalLayout(layout);
+}
+
+SInputSignalLayer CInputsView::MakeDroppedLayer(const SDraggedSignal& dragged, QPoint viewPos) const
+{
+    const QPointF hotSpot = QPointF(dragged.hotSpot) / transform().m11();
+    const QPointF point = mapToScene(viewPos) - QPointF(RoundHalfUp(hotSpot.x()), RoundHalfUp(hotSpot.y()));
+    const QRect rect = PlaceOnCanvas(point, GetSignalSize(dragged.mask), m_pCanvasItem->rect().size().toSize());
+
+    SInputSignalLayer layer{QUuid::createUuid(), dragged.mask, GetZOrderAbove(m_store.GetLayout())};
+    rect.getRect(&layer.nX, &layer.nY, &layer.nWidth, &layer.nHeight);
+    return layer;
+}

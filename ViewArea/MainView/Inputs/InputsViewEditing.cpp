@@ -1,0 +1,207 @@
+#include "GraphicsScene.h"
+#include "InputSignalControl.h"
+#include "InputsGeometry.h"
+#include "InputsVideoItem.h"
+#include "InputsView.h"
+#include "InputsViewDataSendThread.h"
+#include "RuntimeControl.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <set>
+
+CInputsVideoItem* CInputsView::GetVideoItemAt(QPoint pos) const
+{
+    for (QGraphicsItem* pItem : items(pos)) {
+        if (auto* pVideoItem = qgraphicsitem_cast<CInputsVideoItem*>(pItem))
+            return pVideoItem;
+    }
+    return nullptr;
+}
+
+void CInputsView::mousePressEvent(QMouseEvent* event)
+{
+    CInputsVideoItem* pPressed = GetVideoItemAt(event->pos());
+    if (pPressed) {
+        g_pRuntimeControl->SetCurrentSignal(pPressed->GetSignalMask());
+    } else if (const CInputsVideoItem* pSelected = GetSelectedItems().value(0)) {
+        g_pRuntimeControl->SetCurrentSignal(pSelected->GetSignalMask());
+        setDragMode(RubberBandDrag);
+    }
+
+    if (!pPressed || event->button() != Qt::RightButton) {
+        QGraphicsView::mousePressEvent(event);
+        return;
+    }
+    if (!pPressed->isSelected() && !event->modifiers().testFlag(Qt::ControlModifier))
+        m_pScene->clearSelection();
+    pPressed->setSelected(true);
+    setDragMode(NoDrag);
+    ShowContextMenu();
+}
+
+void CInputsView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons().testFlag(Qt::RightButton)) {
+        event->ignore();
+        return;
+    }
+    QGraphicsView::mouseMoveEvent(event);
+
+    const QList<CInputsVideoItem*> selected = GetSelectedItems();
+    if (event->buttons().testFlag(Qt::LeftButton) &&
+        std::none_of(selected.cbegin(), selected.cend(), std::mem_fn(&CInputsVideoItem::IsStretch)))
+        SnapSelectedItems();
+    UpdateBorder();
+    ApplyChanges(); // the scene lets go of an item by itself when it finds that the release was lost
+}
+
+void CInputsView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+    ApplyChanges();
+}
+
+void CInputsView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void CInputsView::LetGoOfItem()
+{
+    if (QGraphicsItem* pHeld = m_pScene->mouseGrabberItem())
+        pHeld->ungrabMouse();
+    ApplyChanges();
+}
+
+void CInputsView::SnapSelectedItems()
+{
+    QList<CInputsVideoItem*> moving;
+    QRectF selection;
+    for (CInputsVideoItem* pItem : GetSelectedItems()) {
+        if (!pItem->GetLock()) {
+            moving.append(pItem);
+            selection |= pItem->sceneBoundingRect();
+        }
+    }
+    QList<QRectF> targets;
+    for (const QGraphicsItem* pItem : m_pScene->items(Qt::DescendingOrder)) {
+        if (!pItem->isSelected())
+            targets.append(pItem->sceneBoundingRect());
+    }
+
+    const QPointF offset = GetSnapOffset(selection, targets);
+    for (CInputsVideoItem* pItem : qAsConst(moving))
+        pItem->moveBy(offset.x(), offset.y());
+}
+
+void CInputsView::ShowContextMenu()
+{
+    if (m_pMenu)
+        return;
+    m_pMenu = new QMenu(this);
+    LetGoOfItem();
+
+    const auto addEntry = [this](const QString& strText, EnMenuAction action) {
+        m_pMenu->addAction(strText, this, [this, action] { DealMenuAction(action); });
+    };
+    const QList<CInputsVideoItem*> selected = GetSelectedItems();
+    if (selected.size() == 1 && m_listVideoItem.size() > 1) {
+        addEntry(tr("Bring to front"), ACTION_BRING_TO_FRONT);
+        addEntry(tr("Send to back"), ACTION_SEND_TO_BACK);
+        m_pMenu->addSeparator();
+    }
+    if (std::any_of(selected.cbegin(), selected.cend(), std::mem_fn(&CInputsVideoItem::GetLock)))
+        addEntry(tr("Unlock"), ACTION_UNLOCK);
+    else
+        addEntry(tr("Lock"), ACTION_LOCK);
+    m_pMenu->addSeparator();
+    addEntry(tr("Delete"), ACTION_DELETE);
+
+    const QPointer<CInputsView> pView(this);
+    m_pMenu->exec(QCursor::pos());
+    if (!pView)
+        return;
+    delete m_pMenu;
+    ApplyChanges();
+}
+
+void CInputsView::DealMenuAction(int nAction)
+{
+    // These edits bypass the queue, and must not overtake it.
+    m_pSendWorker->Flush();
+    if (nAction == ACTION_DELETE) {
+        DeleteSelectedLayers();
+        return;
+    }
+    for (CInputsVideoItem* pItem : GetSelectedItems()) {
+        if (nAction == ACTION_BRING_TO_FRONT) {
+            BringToFront(pItem);
+        } else if (nAction == ACTION_SEND_TO_BACK) {
+            SendToBack(pItem);
+        } else if (nAction == ACTION_LOCK || nAction == ACTION_UNLOCK) {
+            pItem->SetLock(nAction == ACTION_LOCK);
+            g_pInputSignalControl->SetSignalLayerLock(pItem->GetSignalMask(), pItem->GetLock());
+        }
+    }
+}
+
+bool CInputsView::HasDistinctZValue(const CInputsVideoItem* pItem) const
+{
+    return std::none_of(m_listVideoItem.cbegin(), m_listVideoItem.cend(), [pItem](const CInputsVideoItem* pOther) {
+        return pOther != pItem && pOther->zValue() == pItem->zValue();
+    });
+}
+
+void CInputsView::BringToFront(CInputsVideoItem* pItem)
+{
+    if (!g_pInputSignalControl->MoveSignalLayer(pItem->GetSignalMask(), true))
+        return;
+    const bool bDistinct = HasDistinctZValue(pItem);
+    double dTop = 0.0;
+    for (CInputsVideoItem* pOther : qAsConst(m_listVideoItem)) {
+        if (pOther->zValue() <= pItem->zValue())
+            continue;
+        dTop = std::max(dTop, pOther->zValue());
+        if (bDistinct)
+            pOther->setZValue(pOther->zValue() - 1);
+    }
+    pItem->setZValue(bDistinct ? dTop : dTop + 1);
+}
+
+void CInputsView::SendToBack(CInputsVideoItem* pItem)
+{
+    if (g_pInputSignalControl->MoveSignalLayer(pItem->GetSignalMask(), false)) {
+        const bool bDistinct = HasDistinctZValue(pItem);
+        for (CInputsVideoItem* pOther : qAsConst(m_listVideoItem)) {
+            if (pOther != pItem && (bDistinct || pOther->zValue() < pItem->zValue()))
+                pOther->setZValue(pOther->zValue() + 1);
+        }
+    }
+    pItem->setZValue(0);
+}
+
+void CInputsView::DeleteSelectedLayers()
+{
+    std::set<SSignalMask> removed; // tells apart what the masks' equality does not
+    for (const CInputsVideoItem* pItem : GetSelectedItems()) {
+        const SSignalMask mask = pItem->GetSignalMask();
+        const QUuid id = g_pInputSignalControl->GetSignalLayerId(mask);
+        if (id.isNull())
+            continue;
+        g_pInputSignalControl->MoveSignalLayer(mask, true);
+        g_pInputSignalControl->RemoveSignalLayer(id, true);
+        removed.insert(mask);
+    }
+    if (removed.empty())
+        return;
+
+    SInputSignalLayout layout = g_pInputSignalControl->GetSignalLayout();
+    layout.nMode = kFreeSignalLayout;
+    const auto isRemoved = [&removed](const SSignalMask& mask) { return removed.count(mask) != 0; };
+    layout.masks.erase(std::remove_if(layout.masks.begin(), layout.masks.end(), isRemoved), layout.masks.end());
+    g_pInputSignalControl->SetSignalLayout(layout);
+    LetGoOfItem();
+}

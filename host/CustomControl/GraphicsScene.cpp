@@ -1,0 +1,7 @@
+#include "GraphicsScene.h"
+
+CGraphicsScene::CGraphicsScene(QObject* parent)
+    : QGraphicsScene(parent)
+{
+    setItemIndexMethod(NoIndex);
+}

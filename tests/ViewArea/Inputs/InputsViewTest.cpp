@@ -1,0 +1,370 @@
+#include "InputsView.h"
+#include "IconTextHorButton.h"
+#include "InputsToolBar.h"
+#include "InputsVideoItem.h"
+#include "WallFixture.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+
+namespace {
+
+constexpr SSignalMask kHdmi{0, 0, 0, 0, 0};
+constexpr SSignalMask kUhd{0, 0, 0, 1, 0};
+constexpr SSignalMask kDisplayPort{0, 0, 0, 2, 0}; // 1280 x 720
+constexpr SSignalMask kUnplugged{0, 0, 0, 3, 0};
+constexpr QRect kHdmiRect(100, 100, 200, 150);
+constexpr QRect kUhdRect(500, 300, 300, 200);
+constexpr int kTiledLayout = 2;
+
+template <class... TValues>
+QByteArray Encode(const TValues&... values)
+{
+    QByteArray data;
+    QDataStream stream(&data, QIODevice::WriteOnly);
+    (stream << ... << values);
+    return data;
+}
+
+QByteArray EncodeEntry(const SSignalMask& mask, QPoint hotSpot = {}, const QVariant& other = "name")
+{
+    RegisterSignalMetaTypes();
+    const QVariant info = QVariant::fromValue(SPreviewItemInfo{mask});
+    return Encode(0, 0,
+                  QMap<int, QVariant>{{0, other}, {kSignalDragInfoRole, info}, {kSignalDragHotSpotRole, hotSpot}});
+}
+
+SInputSignalLayer GetLayer(const SSignalMask& mask)
+{
+    return g_pInputSignalControl->GetSignalLayer(g_pInputSignalControl->GetSignalLayerId(mask));
+}
+
+} // namespace
+
+/// Two signals on a canvas of 1000 x 600, shown 1:1.
+class CInputsViewTest : public QObject
+{
+    Q_OBJECT
+
+    CInputsView* View() const { return m_pWall->Find<CInputsView>(); }
+    QWidget* Viewport() const { return View()->viewport(); }
+    QPoint At(QPoint scenePos) const { return View()->mapFromScene(scenePos); }
+    CSimInputSignalControl& Signals() const { return m_pWall->Sim().InputSignals(); }
+
+    CInputsVideoItem* Item(const SSignalMask& mask) const
+    {
+        for (QGraphicsItem* pItem : View()->items()) {
+            auto* pVideo = qgraphicsitem_cast<CInputsVideoItem*>(pItem);
+            if (pVideo && pVideo->GetSignalMask() == mask)
+                return pVideo;
+        }
+        return nullptr;
+    }
+
+    /// The signal's rectangle once the control and the view agree on it; null when they do not.
+    QRect Rect(const SSignalMask& mask) const
+    {
+        m_pWall->Settle();
+        const SInputSignalLayer layer = GetLayer(mask);
+        const QRect rect(layer.nX, layer.nY, layer.nWidth, layer.nHeight);
+        return Item(mask) && Item(mask)->sceneBoundingRect() == rect ? rect : QRect();
+    }
+
+    void Drag(QPoint from, QPoint to) const { SendDrag(Viewport(), At(from), At(to)); }
+
+    void Click(QPoint pos, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        QTest::mouseClick(Viewport(), Qt::LeftButton, modifiers, At(pos));
+    }
+
+    bool Drop(const QByteArray& payload, QPoint scenePos) const
+    {
+        QMimeData data;
+        data.setData(kSignalDragFormat, payload);
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(At(scenePos), actions, &data, Qt::LeftButton, {});
+        QDragMoveEvent move(At(scenePos), actions, &data, Qt::LeftButton, {});
+        QDropEvent drop(At(scenePos), actions, &data, Qt::LeftButton, {});
+        for (QEvent* pEvent : std::initializer_list<QEvent*>{&enter, &move, &drop})
+            QApplication::sendEvent(Viewport(), pEvent);
+        m_pWall->Settle();
+        return drop.isAccepted() && drop.dropAction() == Qt::MoveAction;
+    }
+
+    /// Chooses from the context menu at that point, and returns all its entries.
+    QString Choose(
+        QPoint pos, const QString& strEntry, const std::function<void()>& meanwhile = [] {}) const
+    {
+        QStringList entries;
+        const CModalResponder responder([&](QWidget* pMenu) {
+            meanwhile();
+            for (QAction* pAction : pMenu->actions()) {
+                entries.append(pAction->text());
+                if (pAction->text() == strEntry)
+                    pAction->trigger();
+            }
+            pMenu->close();
+        });
+        QTest::mouseClick(Viewport(), Qt::RightButton, {}, At(pos));
+        m_pWall->Settle();
+        return entries.join('|');
+    }
+
+    QColor Pixel(QPoint scenePos) const { return Viewport()->grab().toImage().pixelColor(At(scenePos)); }
+
+    void SetLayoutMode(int nMode) const
+    {
+        Signals().SetSignalLayout({nMode, Signals().GetSignalLayout().masks});
+        m_pWall->Settle();
+    }
+
+    std::unique_ptr<CWallFixture> m_pWall;
+
+private slots:
+    void init()
+    {
+        m_pWall = std::make_unique<CWallFixture>();
+        g_pCanvasControl->SetCanvasSize({1000, 600});
+        Signals().PlaceSignal(kHdmi, {100, 100, 200, 150});
+        Signals().PlaceSignal(kUhd, {500, 300, 300, 200});
+        m_pWall->Open(CUi::VIEW_INPUTS);
+        View()->resetTransform();
+        View()->centerOn(500, 300);
+    }
+
+    void cleanup() { m_pWall.reset(); }
+
+    void movesAndStretches_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("by");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<int>("nAspect");
+        const QPoint middle = kHdmiRect.center();
+        const int nFree = ASPECT_FREE;
+
+        QTest::newRow("move") << middle << QPoint(40, 20) << QRect(140, 120, 200, 150) << nFree;
+        QTest::newRow("snap to a signal") << middle << QPoint(190, 208) << QRect(300, 300, 200, 150) << nFree;
+        QTest::newRow("snap to the canvas") << middle << QPoint(-90, 340) << QRect(0, 450, 200, 150) << nFree;
+        QTest::newRow("stop at the canvas") << middle << QPoint(850, -190) << QRect(800, 0, 200, 150) << nFree;
+        QTest::newRow("top left") << QPoint(102, 102) << QPoint(-150, 30) << QRect(0, 130, 300, 120) << nFree;
+        QTest::newRow("edge snaps") << QPoint(298, 170) << QPoint(190, 50) << QRect(100, 100, 400, 150) << nFree;
+        QTest::newRow("least size") << QPoint(298, 248) << QPoint(-280, -200) << QRect(100, 100, 32, 32) << nFree;
+        QTest::newRow("4:3") << QPoint(298, 248) << QPoint(102, 0) << QRect(100, 100, 302, 227) << int(ASPECT_4_3);
+    }
+
+    void movesAndStretches()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, by);
+        QFETCH(int, nAspect);
+        Signals().SetSignalAspectRatio(kHdmi, nAspect);
+        SetLayoutMode(kTiledLayout);
+        Drag(from, from + by);
+        QTEST(Rect(kHdmi), "rect");
+        QCOMPARE(Signals().GetSignalLayout().nMode, kFreeSignalLayout);
+        QVERIFY(g_pRuntimeControl->GetCurrentSignal() == kHdmi);
+    }
+
+    void aSelectionMovesAsOneAndOffersNoHandles()
+    {
+        Drag({20, 20}, {900, 550});
+        Drag({298, 170}, {698, 170});
+        QCOMPARE(Rect(kHdmi), kHdmiRect.translated(200, 0));
+        QCOMPARE(Rect(kUhd), kUhdRect.translated(200, 0));
+    }
+
+    void aLockedSignalStays()
+    {
+        Signals().SetSignalLayerRect(kUhd, {500, 5, 300, 200});
+        m_pWall->Settle();
+        Choose({600, 100}, "Lock");
+        Drag({600, 100}, {650, 150});
+        Drag({798, 100}, {850, 100});
+        Click(kHdmiRect.center(), Qt::ControlModifier);
+        Drag(kHdmiRect.center(), kHdmiRect.center() + QPoint(-95, 50));
+        QCOMPARE(Rect(kUhd), QRect(500, 5, 300, 200));
+        QCOMPARE(Rect(kHdmi), QRect(0, 150, 200, 150));
+
+        QCOMPARE(Choose({600, 100}, "Unlock"), "Unlock||Delete");
+        QVERIFY(!GetLayer(kUhd).bLocked);
+    }
+
+    void aRebuildWaitsForTheEndOfADrag()
+    {
+        QTest::mousePress(Viewport(), Qt::LeftButton, {}, At({298, 170}));
+        SendMouseMove(Viewport(), At({320, 170}), Qt::LeftButton);
+        Signals().SetSignalLayerRect(kUhd, {600, 350, 100, 100});
+        m_pWall->Settle();
+        SendMouseMove(Viewport(), At({398, 170}), Qt::LeftButton);
+        QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, At({398, 170}));
+        QCOMPARE(Rect(kHdmi), QRect(100, 100, 300, 150));
+        QCOMPARE(Rect(kUhd), QRect(600, 350, 100, 100));
+    }
+
+    void catchesUpAfterBeingHiddenInMidDrag()
+    {
+        QTest::mousePress(Viewport(), Qt::LeftButton, {}, At({200, 170}));
+        SendMouseMove(Viewport(), At({230, 170}), Qt::LeftButton);
+        Signals().SetSignalLayerRect(kUhd, {900, 350, 400, 100}); // waits for the unsent move
+        View()->hide();
+        QTest::mouseRelease(&m_pWall->Area(), Qt::LeftButton);
+        m_pWall->Settle();
+        View()->show();
+        QCOMPARE(Rect(kUhd), QRect(900, 350, 400, 100));
+        QCOMPARE(Rect(kHdmi), kHdmiRect.translated(30, 0));
+    }
+
+    void theMenuLayersAndDeletes()
+    {
+        QCOMPARE(Choose({50, 50}, {}), "");
+        QCOMPARE(Choose(kHdmiRect.center(), "Bring to front"), "Bring to front|Send to back||Lock||Delete");
+        QVERIFY(Item(kHdmi)->zValue() > Item(kUhd)->zValue());
+        Choose(kHdmiRect.center(), "Send to back");
+        QVERIFY(GetLayer(kHdmi).nZOrder < GetLayer(kUhd).nZOrder);
+
+        // A rebuild under the open menu would select the current signal instead of the one that the user chose.
+        Choose(kHdmiRect.center(), "Delete", [this] {
+            g_pRuntimeControl->SetCurrentSignal(kUhd);
+            Signals().SetSignalLayerLock(kUhd, true);
+            m_pWall->Settle();
+        });
+        QVERIFY(Signals().GetSignalLayout().masks == std::vector{kUhd});
+        QVERIFY(!Item(kHdmi) && Item(kUhd)->GetLock());
+    }
+
+    void theDeleteKeyWritesOnlyWhenItRemoves()
+    {
+        SetLayoutMode(kTiledLayout);
+        QTest::keyClick(View(), Qt::Key_Delete);
+        QCOMPARE(Signals().GetSignalLayout().nMode, kTiledLayout);
+
+        Drag({20, 20}, {900, 550});
+        QTest::keyClick(View(), Qt::Key_Delete);
+        m_pWall->Settle();
+        QVERIFY(Signals().GetSignalLayout() == SInputSignalLayout());
+        QVERIFY(!Item(kHdmi) && !Item(kUhd));
+    }
+
+    void aDropPlacesItsSignals()
+    {
+        SetLayoutMode(kTiledLayout);
+        g_pCanvasControl->SetCanvasSize({4000, 1000});
+        m_pWall->Settle();
+        View()->setTransform(QTransform::fromScale(2, 2));
+        View()->centerOn(400, 300);
+        QVERIFY(Drop(EncodeEntry(kDisplayPort, {100, 50}, QColor(Qt::red)) + EncodeEntry(kUnplugged), {400, 200}));
+        QCOMPARE(Rect(kDisplayPort), QRect(350, 175, 1280, 720));
+        QCOMPARE(Rect(kUnplugged), QRect(400, 200, 3600, 800));
+        QCOMPARE(GetLayer(kDisplayPort).nZOrder, 2);
+        QCOMPARE(GetLayer(kUnplugged).nZOrder, 2);
+        QCOMPARE(Signals().GetSignalLayout().nMode, kFreeSignalLayout);
+    }
+
+    void aDamagedDropChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        const QByteArray good = EncodeEntry(kDisplayPort);
+        const auto valueOfType = [](int nType) { return Encode(0, 0, 1, kSignalDragInfoRole, nType, qint8(0)); };
+        const QByteArray listOfOne = Encode(1, int(QMetaType::QVariantList), qint8(0));
+
+        QTest::newRow("cut short") << good + good.chopped(3);
+        QTest::newRow("endless roles") << Encode(0, 0, -1);
+        QTest::newRow("huge list") << valueOfType(QMetaType::QVariantList) + Encode(0x7FFFFFF0);
+        QTest::newRow("huge polygon") << valueOfType(QMetaType::QPolygonF) + Encode(0x7FFFFFF0);
+        QTest::newRow("huge text") << valueOfType(QMetaType::QString) + Encode(0x7FFFFFF0);
+        QTest::newRow("nested lists") << valueOfType(QMetaType::QVariantList) + listOfOne.repeated(100000);
+        QTest::newRow("list by name") << valueOfType(QMetaType::User) + Encode("QVariantList", 0x7FFFFFF0);
+        QTest::newRow("unknown type") << good + valueOfType(999);
+    }
+
+    void aDamagedDropChangesNothing()
+    {
+        QFETCH(QByteArray, payload);
+        SetLayoutMode(kTiledLayout);
+        QVERIFY(!Drop(payload, {400, 200}));
+        QVERIFY((Signals().GetSignalLayout() == SInputSignalLayout{kTiledLayout, {kHdmi, kUhd}}));
+        QVERIFY(GetLayer(kDisplayPort).id.isNull());
+    }
+
+    void theHostSetsARectangle()
+    {
+        QMetaObject::invokeMethod(View(), "SetSignalLayerRect", Q_ARG(QVariant, QVariant::fromValue(kHdmi)),
+                                  Q_ARG(QVariant, QRect(10, 20, 140, 90)));
+        QCOMPARE(Rect(kHdmi), QRect(10, 20, 140, 90));
+        QCOMPARE(Item(kHdmi)->toolTip(), "HDMI 1\nSize: (140, 90)\nPosition: (10, 20)");
+        SendWheel(Viewport(), {}, 120, Qt::ControlModifier);
+        QCOMPARE(View()->transform().m11(), 1.2);
+        QCOMPARE(Item(kHdmi)->toolTip(), "");
+    }
+
+    void paintsPreviewsAndTheSelection()
+    {
+        const QColor noFrame(49, 52, 58);
+        QTRY_VERIFY(Pixel({510, 490}) != noFrame);
+        const QColor leftBar = Pixel({510, 490});
+        const QColor rightBar = Pixel({790, 490});
+        QVERIFY(leftBar != rightBar);
+        Signals().SetSignalCropRect(kUhd, {3600, 0, 240, 240});
+        QCOMPARE(Pixel({510, 490}), rightBar);
+        Signals().SetSignalValid(kUhd, false);
+        QTRY_COMPARE(Pixel({510, 490}), noFrame);
+
+        Click(kUhdRect.center());
+        QCOMPARE(Pixel({500, 400}), QColor(237, 129, 29));
+        QCOMPARE(Pixel({50, 50}), QColor(87, 91, 102));
+    }
+
+    void thePreviewRunsOnlyWhileItIsShown()
+    {
+        const auto getFrame = [this] { return m_pWall->Sim().Runtime().GetSignalImage(kHdmi); };
+        QTRY_VERIFY(!getFrame().isNull());
+        const QImage first = getFrame();
+        QTRY_VERIFY(getFrame() != first);
+
+        m_pWall->Area().SetView(CUi::VIEW_CANVAS);
+        QSet<qint64> frames;
+        const auto hasRunOn = [&] { return frames.insert(getFrame().cacheKey()), frames.size() > 3; };
+        QVERIFY(!QTest::qWaitFor(hasRunOn, 600));
+        m_pWall->Area().SetView(CUi::VIEW_INPUTS);
+        QTRY_VERIFY(hasRunOn());
+    }
+
+    // The leak sanitizer sees to the workers.
+    void rebuildsLeaveNoThreadBehind()
+    {
+        const auto countThreads = [] { return QDir("/proc/self/task").count(); };
+        const uint nBefore = countThreads();
+        for (int i = 1; i <= 30; ++i) {
+            const CInputsVideoItem neverStarted(10, 10);
+            Signals().SetSignalLayerRect(kHdmi, {i, 0, 50, 50});
+            QCOMPARE(Rect(kHdmi).x(), i);
+        }
+        QTRY_VERIFY(countThreads() <= nBefore);
+    }
+
+    void exitAndEscapeReturnToThePreviousView()
+    {
+        auto* pBar = m_pWall->Find<CInputsToolBar>();
+        auto* pExit = pBar->findChildren<CIconTextHorButton*>().constLast();
+        const std::function<void()> ways[] = {[&] { pExit->click(); }, [&] { QTest::keyClick(pBar, Qt::Key_Escape); },
+                                              [&] { QTest::keyClick(View(), Qt::Key_Escape); }};
+        QSignalSpy collapsed(CWallFixture::Hub(), &CViewAreaSignalsManage::SignalExpandEdit);
+        for (const auto& leave : ways) {
+            m_pWall->Area().SetView(CUi::VIEW_INPUTS);
+            leave();
+            QCOMPARE(g_pRuntimeControl->GetCurrentView(), CUi::VIEW_CANVAS);
+        }
+        QTest::keyClick(View(), Qt::Key_Escape);
+        QCOMPARE(collapsed.size(), 3);
+
+        const CBracketLanguage language;
+        QTRY_COMPARE(pExit->GetText(), "[Exit]");
+        QCOMPARE(View()->statusTip(), "[Ctrl+wheel to zoom]");
+    }
+};
+
+VIEWAREA_TEST_MAIN(CInputsViewTest)
+#include "InputsViewTest.moc"
