@@ -231,6 +231,19 @@ private slots:
         QVERIFY(IsAt(OPERATE_INPUT_GAMUT_W, Daylight(5000)));
     }
 
+    void writesAValidTemperatureAtTheWarmEnd()
+    {
+        Open();
+        Press(kInputWhite);
+        // Half a pixel at a time, until the marker slides off the end.
+        for (int nStep = 0; nStep < 40 && Input().nWhiteMode == WHITE_BY_TEMPERATURE; ++nStep) {
+            Move(Daylight(4100) + QPointF(nStep * 0.0008, 0));
+            m_pWall->Settle();
+            QVERIFY(Input().dCCT >= 4000);
+        }
+        QCOMPARE(Input().dCCT, 4000.0);
+    }
+
     void endsADragOnlyWithItsButtonOrItsView()
     {
         Open();
