@@ -10,7 +10,9 @@
 #include "WidgetTools.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 
 namespace {
 
@@ -112,7 +114,10 @@ QWidget* CBaseToolBar::GetTool(int nID) const
 void CBaseToolBar::PlaceBelow(QWidget* pPopup, const QWidget* pButton) const
 {
     const QPoint origin = mapToGlobal(pButton->pos());
-    pPopup->move(origin.x() + pButton->width() / 2 - pPopup->width() / 2, origin.y() + pButton->height());
+    int nX = origin.x() + pButton->width() / 2 - pPopup->width() / 2;
+    if (const QScreen* pScreen = QGuiApplication::screenAt(origin)) // the last buttons are close to the screen's edge
+        nX = qMin(nX, pScreen->geometry().right() + 1 - pPopup->width());
+    pPopup->move(nX, origin.y() + pButton->height());
 }
 
 void CBaseToolBar::RetranslateUi()
@@ -156,6 +161,7 @@ void CBaseToolBar::ShowLayersDlg()
         return;
     }
     PlaceBelow(m_pLayersDlg, m_pLayersBtn);
+    m_pLayersBtn->Release();
     m_pLayersDlg->Refresh();
     m_pLayersDlg->show();
     m_pLayersDlg->setFocus(Qt::OtherFocusReason);

@@ -238,5 +238,6 @@ void CCanvasToolBar::ShowPropertyDlg()
         return;
     }
     PlaceBelow(m_pPropertyDlg, m_pPropertyBtn);
+    m_pPropertyBtn->Release();
     m_pPropertyDlg->show();
 }

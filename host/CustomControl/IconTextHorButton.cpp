@@ -40,6 +40,12 @@ void CIconTextHorButton::SetText(const QString& strText)
     UpdateShownText();
 }
 
+void CIconTextHorButton::Release()
+{
+    setAttribute(Qt::WA_UnderMouse, false);
+    setDown(false);
+}
+
 bool CIconTextHorButton::event(QEvent* event)
 {
     const bool bHandled = QPushButton::event(event);

@@ -19,6 +19,8 @@ public:
     void SetText(const QString& strText);
     /// The whole text, however much of it is shown.
     QString GetText() const { return m_strText; }
+    /// For a press that opens a pop-up: the button then hears neither of the release nor of the mouse leaving it.
+    void Release();
 
 signals:
     /// The button was hidden, by itself or with its parent. A pop-up that it opened should go too.

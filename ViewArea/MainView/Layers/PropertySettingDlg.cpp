@@ -1,6 +1,223 @@
 #include "PropertySettingDlg.h"
 
-CPropertySettingDlg::CPropertySettingDlg(QWidget* parent)
-    : QDialog(parent)
+#include "CanvasControl.h"
+#include "ColorDialog.h"
+#include "History.h"
+#include "MessageBox.h"
+#include "WidgetTools.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+
+constexpr char kImageFilter[] = "Image File(*.png *.jpg *.gif)";
+constexpr char kColorButtonStyle[] =
+    "QPushButton{background-color:rgba(%1, %2, %3, %4);border-radius:4px;border:2px groove rgb(180,180,180);"
+    "border-style:outset;}QPushButton:hover{border-radius:4px;border:2px groove white;border-style:outset;}";
+
+template <class TSpinBox, class TValue>
+void ShowBackgroundValue(TSpinBox* pSpinBox, TValue value, bool bEnabled)
 {
+    const QSignalBlocker blocker(pSpinBox);
+    pSpinBox->template findChild<QLineEdit*>()->setCursorPosition(-1); // drops the text's selection
+    pSpinBox->setEnabled(bEnabled);
+    pSpinBox->setValue(value);
+}
+
+} // namespace
+
+CPropertySettingDlg::CPropertySettingDlg(QWidget* parent)
+    : CToolBarPopup(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setMinimumHeight(kPresetHeight);
+    setMaximumHeight(kMaxHeight);
+    InitUi();
+    InitLayout();
+    InitConnect();
+    RetranslateUi();
+}
+
+bool CPropertySettingDlg::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show && !m_bBrowsing)
+        Refresh();
+    else if (event->type() == QEvent::Hide && m_pColorDialog)
+        m_pColorDialog->hide();
+    return CToolBarPopup::event(event);
+}
+
+void CPropertySettingDlg::InitConnect()
+{
+    const auto clicked = &QAbstractButton::clicked;
+    const auto intChanged = qOverload<int>(&QSpinBox::valueChanged);
+    const auto doubleChanged = qOverload<double>(&QDoubleSpinBox::valueChanged);
+    const auto editBackground = [this](EnOperateType type) {
+        return [this, type] {
+            ApplyBackground(false);
+            RecordOperation(type);
+        };
+    };
+
+    connect(m_pOkBtn, clicked, this, &CPropertySettingDlg::ApplyCustomSize);
+    connect(m_pCancelBtn, clicked, this, &CPropertySettingDlg::RefreshSize);
+    connect(m_pWidthSpin, intChanged, this, &CPropertySettingDlg::DealSizeEdit);
+    connect(m_pHeightSpin, intChanged, this, &CPropertySettingDlg::DealSizeEdit);
+    connect(m_pFrameRateSpin, doubleChanged, this, &CPropertySettingDlg::DealSizeEdit);
+
+    connect(m_pShowCheck, clicked, this, editBackground(OPERATE_BACKGROUND_SHOW));
+    connect(m_pBrowseBtn, clicked, this, &CPropertySettingDlg::BrowseImage);
+    connect(m_pClearBtn, clicked, this, [this] { SetImage({}); });
+    connect(m_pScaleSpin, doubleChanged, this, editBackground(OPERATE_BACKGROUND_SCALE));
+    connect(m_pXSpin, intChanged, this, editBackground(OPERATE_BACKGROUND_OFFSET));
+    connect(m_pYSpin, intChanged, this, editBackground(OPERATE_BACKGROUND_OFFSET));
+
+    connect(m_pColorBtn, clicked, this, &CPropertySettingDlg::ShowColorDialog);
+    connect(m_pSpacingSpin, intChanged, this, [this] {
+        ApplyGrid();
+        RecordOperation(OPERATE_GRID_SPACING);
+    });
+    connect(m_pCabinetEditCheck, clicked, this, [](bool bChecked) {
+        g_pCanvasControl->SetCabinetEditEnabled(bChecked);
+        RecordOperation(OPERATE_CABINET_EDIT);
+    });
+}
+
+void CPropertySettingDlg::Refresh()
+{
+    const QScopedValueRollback updating(m_bUpdating, true);
+    RefreshSize();
+    RefreshBackground();
+    RefreshGrid();
+    RefreshCabinetEdit();
+}
+
+void CPropertySettingDlg::RefreshBackground()
+{
+    SCanvasBackground background;
+    g_pCanvasControl->GetBackgroundInfo(background);
+    const bool bHasImage = !g_pCanvasControl->GetBackgroundImage().isNull();
+
+    ShowBackgroundValue(m_pScaleSpin, background.dScale, bHasImage);
+    ShowBackgroundValue(m_pXSpin, background.nX, bHasImage);
+    ShowBackgroundValue(m_pYSpin, background.nY, bHasImage);
+    m_pClearBtn->setEnabled(bHasImage);
+    m_pShowCheck->setEnabled(bHasImage);
+    m_pShowCheck->setChecked(background.bShow);
+}
+
+void CPropertySettingDlg::ApplyBackground(bool bFileChanged)
+{
+    if (m_bUpdating)
+        return;
+    SCanvasBackground background;
+    background.bShow = m_pShowCheck->isChecked();
+    background.bHasFile = !m_strImagePath.isEmpty();
+    background.strPath = m_strImagePath.toStdString();
+    background.dScale = m_pScaleSpin->value();
+    background.nX = m_pXSpin->value();
+    background.nY = m_pYSpin->value();
+    g_pCanvasControl->SetBackgroundInfo(background, bFileChanged);
+}
+
+void CPropertySettingDlg::BrowseImage()
+{
+    const QScopedValueRollback browsing(m_bBrowsing, true);
+    ShowAs(Qt::Dialog); // a pop-up would close as soon as the file dialog opens
+    const QString strPath = QFileDialog::getOpenFileName(this, tr("Select an image..."), {}, kImageFilter);
+    if (!strPath.isEmpty()) {
+        const QString strProblem = FindImageProblem(strPath);
+        if (strProblem.isEmpty())
+            SetImage(strPath);
+        else
+            CMessageBox::information(this, tr("Background image"), strProblem);
+    }
+    ShowAs(Qt::Popup);
+}
+
+QString CPropertySettingDlg::FindImageProblem(const QString& strPath)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return tr("The file cannot be opened.");
+    if (file.size() > kMaxImageBytes)
+        return tr("Image size exceeds 8 MB.");
+    if (QImage(strPath).isNull())
+        return tr("The file is not an image.");
+    return {};
+}
+
+void CPropertySettingDlg::SetImage(const QString& strPath)
+{
+    m_strImagePath = strPath;
+    ApplyBackground(true);
+    RefreshBackground();
+    RecordOperation(strPath.isEmpty() ? OPERATE_BACKGROUND_CLEAR : OPERATE_BACKGROUND_IMAGE);
+}
+
+void CPropertySettingDlg::ShowAs(Qt::WindowType type)
+{
+    setWindowFlags(type | Qt::FramelessWindowHint);
+    show();
+}
+
+void CPropertySettingDlg::RefreshGrid()
+{
+    SCanvasGrid grid;
+    g_pCanvasControl->GetGridInfo(grid);
+    const QSignalBlocker blocker(m_pSpacingSpin);
+    m_pSpacingSpin->setValue(grid.nSpacing);
+    ShowGridColor(MakeColor(grid.nRed, grid.nGreen, grid.nBlue, grid.nAlpha));
+}
+
+void CPropertySettingDlg::ApplyGrid()
+{
+    if (m_bUpdating)
+        return;
+    g_pCanvasControl->SetGridInfo(
+        {m_colorGrid.red(), m_colorGrid.green(), m_colorGrid.blue(), m_colorGrid.alpha(), m_pSpacingSpin->value()});
+}
+
+void CPropertySettingDlg::ShowGridColor(const QColor& color)
+{
+    m_colorGrid = color;
+    const QColor shown = color.isValid() ? color : QColor(Qt::transparent);
+    m_pColorBtn->setStyleSheet(
+        QString(kColorButtonStyle).arg(shown.red()).arg(shown.green()).arg(shown.blue()).arg(shown.alpha()));
+}
+
+void CPropertySettingDlg::ShowColorDialog()
+{
+    if (!m_pColorDialog) {
+        m_pColorDialog = new CColorDialog(this);
+        connect(m_pColorDialog, &CColorDialog::ColorChanged, this, [this](const QColor& color) {
+            ShowGridColor(color);
+            ApplyGrid();
+        });
+        connect(m_pColorDialog, &CColorDialog::ColorHide, this, &CPropertySettingDlg::DealColorHide);
+    }
+    m_pColorDialog->SetCurColor(m_colorGrid);
+    const QPoint corner = m_pColorBtn->geometry().bottomRight() - QPoint(0, m_pColorDialog->height());
+    m_pColorDialog->move(m_pColorBtn->parentWidget()->mapToGlobal(corner));
+    m_pColorDialog->show();
+}
+
+// The colour dialog is a pop-up on top of this one, which is therefore still open.
+void CPropertySettingDlg::DealColorHide()
+{
+    if (!geometry().contains(QCursor::pos()))
+        hide();
+    RecordOperation(OPERATE_GRID_COLOR);
+}
+
+void CPropertySettingDlg::RefreshCabinetEdit()
+{
+    m_pCabinetEditCheck->setChecked(g_pCanvasControl->IsCabinetEditEnabled());
 }
