@@ -1,5 +1,6 @@
 #include "SidePanel.h"
 
+#include "GamutPage.h"
 #include "InputsPage.h"
 #include "RuntimeControl.h"
 
@@ -16,6 +17,7 @@ constexpr int kPageSpacing = 20;
 QList<CPanelPage*> CreatePages(SPanelContext context, QWidget* parent)
 {
     QList<CPanelPage*> pages;
+    pages.append(new CGamutPage(context, parent));
     pages.append(new CInputsPage(context, parent));
     return pages;
 }

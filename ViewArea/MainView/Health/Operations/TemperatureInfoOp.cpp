@@ -1,0 +1,23 @@
+#include "TemperatureInfoOp.h"
+
+#include "HealthData.h"
+#include "PreferenceControl.h"
+#include "Readings.h"
+
+QString CTemperatureInfoOp::GetTipText(int nPort, int nPos) const
+{
+    const double dCelsius = CHealthData::GetInstance()->GetTemperature(nPort, nPos);
+    if (dCelsius <= 0.0)
+        return {};
+    if (g_pPreferenceControl->IsFahrenheit())
+        return tr("Temperature: ") + QStringLiteral("%1 \u00AD\u00B0F").arg(ToFahrenheit(dCelsius));
+    return tr("Temperature: ") + QStringLiteral("%1 \u00AD\u00B0C").arg(dCelsius);
+}
+
+int CTemperatureInfoOp::GetStateBy(const SHealthMonitorParam& settings, int nPort, int nPos) const
+{
+    SSensorReading reading;
+    if (!CHealthData::GetInstance()->GetTemperatureSensor(nPort, nPos, reading))
+        return HEALTH_NO_RECORD;
+    return ToState(reading, settings.nTemperatureLimit);
+}
