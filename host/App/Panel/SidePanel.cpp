@@ -1,8 +1,10 @@
 #include "SidePanel.h"
 
+#include "AddCabinetPage.h"
 #include "GamutPage.h"
 #include "InputsPage.h"
 #include "RuntimeControl.h"
+#include "SelectionPages.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -17,6 +19,11 @@ constexpr int kPageSpacing = 20;
 QList<CPanelPage*> CreatePages(SPanelContext context, QWidget* parent)
 {
     QList<CPanelPage*> pages;
+    pages.append(new CAddCabinetPage(context, parent));
+    pages.append(new CSelectionPage(context, parent));
+    pages.append(new CArrangePage(context, parent));
+    pages.append(new CWiringPage(context, parent));
+    pages.append(new CArraySizePage(context, parent));
     pages.append(new CGamutPage(context, parent));
     pages.append(new CInputsPage(context, parent));
     return pages;
