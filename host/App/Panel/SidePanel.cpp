@@ -1,6 +1,7 @@
 #include "SidePanel.h"
 
 #include "InputsPage.h"
+#include "OSCMPage.h"
 #include "RuntimeControl.h"
 
 #include <QLabel>
@@ -17,6 +18,7 @@ QList<CPanelPage*> CreatePages(SPanelContext context, QWidget* parent)
 {
     QList<CPanelPage*> pages;
     pages.append(new CInputsPage(context, parent));
+    pages.append(new COSCMPage(context, parent));
     return pages;
 }
 
