@@ -113,9 +113,9 @@ void CViewAreaManage::ChangeView(int nViewID)
 
 void CViewAreaManage::SetView(CUi::EnViewID viewID)
 {
+    m_pViewLayout->removeWidget(GetCurrentViewWidget()); // first, or the rulers would resize it as it leaves
     m_pHorScale->setVisible(viewID == CUi::VIEW_CANVAS);
     m_pVerScale->setVisible(viewID == CUi::VIEW_CANVAS);
-    m_pViewLayout->removeWidget(GetCurrentViewWidget());
     if (QWidget* pView = ShowView(viewID))
         m_pViewLayout->addWidget(pView, kViewRow, kViewColumn);
 }

@@ -151,6 +151,7 @@ SWall MakeEmptyWall()
     wall.project.nSizePreset = kFullHdPreset;
     wall.project.grid = kGrid;
     wall.project.inputColorSpace.bFixed = false;
+    wall.project.inputColorSpace.nWhiteMode = WHITE_BY_TEMPERATURE;
     AddLayer(wall.project, kMainLayer, "Main screen");
     return wall;
 }

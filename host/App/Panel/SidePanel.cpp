@@ -1,5 +1,6 @@
 #include "SidePanel.h"
 
+#include "GamutPage.h"
 #include "InputsPage.h"
 #include "OSCMPage.h"
 #include "RuntimeControl.h"
@@ -17,6 +18,7 @@ constexpr int kPageSpacing = 20;
 QList<CPanelPage*> CreatePages(SPanelContext context, QWidget* parent)
 {
     QList<CPanelPage*> pages;
+    pages.append(new CGamutPage(context, parent));
     pages.append(new CInputsPage(context, parent));
     pages.append(new COSCMPage(context, parent));
     return pages;

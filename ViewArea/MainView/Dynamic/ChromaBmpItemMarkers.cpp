@@ -1,0 +1,298 @@
+#include "ChromaBmpItem.h"
+
+#include "DynaColorControl.h"
+#include "DynaViewData.h"
+#include "History.h"
+#include "RuntimeControl.h"
+
+#include <QCursor>
+#include <QGraphicsSceneMouseEvent>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr double kMarkerRadius = 6.0;
+constexpr QMarginsF kMarkerOutline(1, 1, 1, 1);
+
+constexpr QMarginsF kDaylightCatchment(80, 40, 80, 40);
+constexpr double kVerticalSlope = 10000.0;
+constexpr double kBandReach = 200.0;
+constexpr double kBandThickness = 2.0;
+
+using Input = SInputColorSpace;
+using Cabinet = SCabinetColorSpace;
+
+/// Where a record keeps one chromaticity.
+template <class TRecord>
+struct SPointFields
+{
+    double TRecord::*pX;
+    double TRecord::*pY;
+
+    QPointF Get(const TRecord& record) const { return {record.*pX, record.*pY}; }
+
+    void Set(TRecord& record, QPointF point) const
+    {
+        record.*pX = point.x();
+        record.*pY = point.y();
+    }
+};
+
+struct SInputPrimary
+{
+    int Input::*pState;
+    SPointFields<Input> point;
+};
+
+struct SCabinetPrimary
+{
+    int Cabinet::*pState;
+    SPointFields<Cabinet> measured;
+    SPointFields<Cabinet> target;
+    SGamutPoint SColorGamut::*pOnWall;
+};
+
+// Red, green and blue.
+constexpr SInputPrimary kInputPrimaries[] = {
+    {&Input::nRedState, {&Input::dRedX, &Input::dRedY}},
+    {&Input::nGreenState, {&Input::dGreenX, &Input::dGreenY}},
+    {&Input::nBlueState, {&Input::dBlueX, &Input::dBlueY}},
+};
+// clang-format off
+constexpr SCabinetPrimary kCabinetPrimaries[] = {
+    {&Cabinet::nRedState, {&Cabinet::dRedX, &Cabinet::dRedY},
+     {&Cabinet::dRedTargetX, &Cabinet::dRedTargetY}, &SColorGamut::red},
+    {&Cabinet::nGreenState, {&Cabinet::dGreenX, &Cabinet::dGreenY},
+     {&Cabinet::dGreenTargetX, &Cabinet::dGreenTargetY}, &SColorGamut::green},
+    {&Cabinet::nBlueState, {&Cabinet::dBlueX, &Cabinet::dBlueY},
+     {&Cabinet::dBlueTargetX, &Cabinet::dBlueTargetY}, &SColorGamut::blue},
+};
+// clang-format on
+constexpr SPointFields<Input> kInputWhite{&Input::dWhiteX, &Input::dWhiteY};
+
+constexpr EnOperateType kInputOperations[] = {OPERATE_INPUT_GAMUT_R, OPERATE_INPUT_GAMUT_G, OPERATE_INPUT_GAMUT_B,
+                                              OPERATE_INPUT_GAMUT_W};
+constexpr EnOperateType kTargetOperations[] = {OPERATE_CABINET_GAMUT_R, OPERATE_CABINET_GAMUT_G,
+                                               OPERATE_CABINET_GAMUT_B};
+
+/// The record of the first selected cabinet type, which is the one that the diagram shows.
+std::optional<SCabinetParam> GetShownType(const CDynaViewData& data)
+{
+    QList<uint> types;
+    g_pRuntimeControl->GetSelectedCabinetTypes(types);
+    return types.isEmpty() ? std::nullopt : std::optional(data.GetCabinetParam(types.first()));
+}
+
+double GetSlope(QPointF from, QPointF to)
+{
+    return from.x() == to.x() ? kVerticalSlope : (to.y() - from.y()) / (to.x() - from.x());
+}
+
+/// A thin band through the pointer that crosses the daylight locus obliquely.
+QPainterPath GetProjectionBand(const QPainterPath& daylight, QPointF pos)
+{
+    const QPointF start = daylight.elementAt(0);
+    const double m = GetSlope(start, daylight.currentPosition());
+    const QPointF foot(((pos.y() - start.y()) * m + m * m * start.x() + pos.x()) / (1 + m * m),
+                       (pos.x() - start.x()) * m + start.y());
+    const QPointF reach(kBandReach, kBandReach * GetSlope(pos, foot));
+    const QPointF thickness(0, kBandThickness);
+
+    QPolygonF band({foot + reach, foot - reach, foot - reach - thickness, foot + reach - thickness, foot + reach});
+    for (QPointF& corner : band)
+        corner = {std::trunc(corner.x()), std::trunc(corner.y())};
+    QPainterPath path;
+    path.addPolygon(band);
+    return path;
+}
+
+/// None when the pointer is too far from the locus or beyond its ends.
+std::optional<QPointF> ProjectOntoDaylight(const QPainterPath& daylight, QPointF pos)
+{
+    if (!(daylight.boundingRect() + kDaylightCatchment).contains(pos))
+        return std::nullopt;
+    const QPainterPath crossing = daylight.intersected(GetProjectionBand(daylight, pos));
+    return crossing.isEmpty() ? std::nullopt : std::optional<QPointF>(crossing.elementAt(0));
+}
+
+} // namespace
+
+void CChromaBmpItem::UpdateGamut()
+{
+    PlaceInputMarkers();
+    PlaceCabinetMarkers();
+    update();
+}
+
+QRectF CChromaBmpItem::GetMarkerRect(QPointF chromaticity) const
+{
+    const QPointF centre = RoundToSingle(ToPixel(chromaticity));
+    return QRectF(centre, centre).adjusted(-kMarkerRadius, -kMarkerRadius, kMarkerRadius, kMarkerRadius);
+}
+
+void CChromaBmpItem::PlaceInputMarkers()
+{
+    const Input input = m_pData->GetInputColorSpace();
+    for (const EnMarker primary : kPrimaries)
+        m_rectInput[primary] = GetMarkerRect(kInputPrimaries[primary].point.Get(input));
+    m_bInputFixed = input.bFixed;
+
+    QPointF white = kInputWhite.Get(input);
+    m_bWhiteOnLocus = input.nWhiteMode == WHITE_BY_TEMPERATURE;
+    if (m_bWhiteOnLocus)
+        CCT2ColorCoord::CCT2Coord(static_cast<float>(input.dCCT), white, false);
+    m_rectInput[MARKER_WHITE] = GetMarkerRect(white);
+}
+
+void CChromaBmpItem::PlaceCabinetMarkers()
+{
+    const std::optional<SCabinetParam> type = GetShownType(*m_pData);
+    m_bShowTarget = type && type->colorSpace.nState != TARGET_NONE;
+    if (!type) {
+        m_rectMeasured = m_rectTarget = {};
+        return;
+    }
+
+    const Cabinet& cabinet = type->colorSpace;
+    const bool bMeasuredOnWall = g_pDynaColorControl->HasGamut(static_cast<uint>(type->nType));
+    const SColorGamut gamut = bMeasuredOnWall ? g_pDynaColorControl->GetGamut() : SColorGamut();
+    for (const EnMarker primary : kPrimaries) {
+        const SCabinetPrimary& fields = kCabinetPrimaries[primary];
+        const SGamutPoint& onWall = gamut.*fields.pOnWall;
+        m_rectMeasured[primary] =
+            GetMarkerRect(bMeasuredOnWall ? QPointF(onWall.fX, onWall.fY) : fields.measured.Get(cabinet));
+        if (!m_bShowTarget)
+            m_rectTarget[primary] = {};
+        else if (cabinet.*fields.pState == TARGET_MEASURED)
+            m_rectTarget[primary] = m_rectMeasured[primary];
+        else if (cabinet.*fields.pState == TARGET_CUSTOM)
+            m_rectTarget[primary] = GetMarkerRect(fields.target.Get(cabinet));
+    }
+}
+
+CChromaBmpItem::SHit CChromaBmpItem::HitTest(QPointF pos) const
+{
+    for (const EnMarker marker : {MARKER_RED, MARKER_GREEN, MARKER_BLUE, MARKER_WHITE}) {
+        if (marker != MARKER_WHITE && m_rectTarget[marker].contains(pos))
+            return {marker, false};
+        if (!m_bInputFixed && m_rectInput[marker].contains(pos))
+            return {marker, true};
+    }
+    return {};
+}
+
+bool CChromaBmpItem::sceneEvent(QEvent* event)
+{
+    if (event->type() == QEvent::UngrabMouse) // the release will not come, but the moves have been written
+        FinishDrag();
+    return QGraphicsItem::sceneEvent(event);
+}
+
+void CChromaBmpItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
+{
+    if (!m_bDragging)
+        setCursor(HitTest(event->pos()).marker == MARKER_NONE ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    QGraphicsItem::hoverMoveEvent(event);
+}
+
+void CChromaBmpItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_bDragging)
+        return;
+    const SHit hit = HitTest(event->pos());
+    m_nMarker = hit.marker;
+    m_bInputMarker = hit.bInput;
+    m_bDragging = hit.marker != MARKER_NONE;
+    event->setAccepted(m_bDragging); // the view pans on a press that is left to it
+}
+
+void CChromaBmpItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_bDragging)
+        return;
+    setCursor(Qt::ArrowCursor);
+    if (!QRectF(0, 0, kMaxX, kMaxY).contains(ToChromaticity(event->pos())))
+        return;
+    MoveHeldMarker(event->pos());
+    DealMarkerMoved();
+}
+
+void CChromaBmpItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        FinishDrag();
+}
+
+QRectF& CChromaBmpItem::GetHeldRect()
+{
+    return m_bInputMarker ? m_rectInput[m_nMarker] : m_rectTarget[m_nMarker];
+}
+
+void CChromaBmpItem::MoveHeldMarker(QPointF pos)
+{
+    QRectF& rect = GetHeldRect();
+    update(rect + kMarkerOutline);
+    if (m_nMarker == MARKER_WHITE)
+        MoveWhiteMarker(pos);
+    else
+        rect.moveCenter(pos);
+    update(rect + kMarkerOutline);
+}
+
+void CChromaBmpItem::MoveWhiteMarker(QPointF pos)
+{
+    const std::optional<QPointF> onLocus = m_bWhiteOnLocus ? ProjectOntoDaylight(m_pathDaylight, pos) : std::nullopt;
+    m_bWhiteOnLocus = onLocus.has_value();
+    m_rectInput[MARKER_WHITE].moveCenter(onLocus.value_or(pos));
+}
+
+void CChromaBmpItem::DealMarkerMoved()
+{
+    const QPointF chromaticity = ToChromaticity(GetHeldRect().center());
+    if (m_bInputMarker)
+        WriteInputMarker(chromaticity);
+    else
+        WriteTarget(chromaticity);
+}
+
+void CChromaBmpItem::WriteInputMarker(QPointF chromaticity)
+{
+    Input input = m_pData->GetInputColorSpace();
+    input.nState = INPUT_COLOR_CUSTOM;
+    if (m_nMarker != MARKER_WHITE) {
+        input.*kInputPrimaries[m_nMarker].pState = INPUT_COLOR_CUSTOM;
+        kInputPrimaries[m_nMarker].point.Set(input, chromaticity);
+    } else if (m_bWhiteOnLocus) {
+        float fCCT = CCT2ColorCoord::kSnapCCT;
+        m_colorCoord.Coord2CCT(chromaticity, fCCT, false);
+        input.nWhiteMode = WHITE_BY_TEMPERATURE;
+        input.dCCT = qMax(fCCT, CCT2ColorCoord::kMinCCT); // the warm end converts to a hair below the valid range
+    } else {
+        input.nWhiteMode = WHITE_BY_CHROMATICITY;
+        kInputWhite.Set(input, chromaticity);
+    }
+    m_pData->SetInputColorSpace(input);
+}
+
+void CChromaBmpItem::WriteTarget(QPointF chromaticity)
+{
+    std::optional<SCabinetParam> type = GetShownType(*m_pData);
+    if (!type)
+        return;
+    Cabinet& cabinet = type->colorSpace;
+    cabinet.nState = TARGET_CUSTOM;
+    cabinet.*kCabinetPrimaries[m_nMarker].pState = TARGET_CUSTOM;
+    kCabinetPrimaries[m_nMarker].target.Set(cabinet, chromaticity);
+    m_pData->SetCabinetColorSpace(static_cast<uint>(type->nType), cabinet);
+}
+
+void CChromaBmpItem::FinishDrag()
+{
+    if (!std::exchange(m_bDragging, false))
+        return;
+    RecordOperation(m_bInputMarker ? kInputOperations[m_nMarker] : kTargetOperations[m_nMarker]);
+    m_nMarker = MARKER_NONE;
+    setCursor(Qt::OpenHandCursor);
+}
