@@ -1,0 +1,106 @@
+#include "CanvasView.h"
+
+#include "CanvasCommands.h"
+#include "CanvasViewData.h"
+#include "Fitting.h"
+#include "Readings.h"
+#include "Zoom.h"
+
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+void CCanvasView::UpdateViewScale()
+{
+    const QScopedValueRollback applying(m_bApplyingView, true);
+    const auto fScale = static_cast<float>(m_pData->GetViewScale());
+    if (std::isnormal(fScale) && fScale > 0.0F && !IsNearlyEqual(fScale, GetZoomScale(*this))) {
+        setTransform(QTransform::fromScale(fScale, fScale));
+        emit UpdateNavigator();
+    }
+
+    const QPoint ptScroll = m_pData->GetScrollPos();
+    horizontalScrollBar()->setValue(ptScroll.x());
+    verticalScrollBar()->setValue(ptScroll.y());
+}
+
+/// The first move after the view is shown comes from its layout rather than from the user, and is not stored.
+void CCanvasView::ScrollMoved()
+{
+    if (!m_bApplyingView && std::exchange(m_bScrollReady, true))
+        m_pData->SetScrollPos({horizontalScrollBar()->value(), verticalScrollBar()->value()}, false);
+    emit UpdateNavigator();
+}
+
+void CCanvasView::wheelEvent(QWheelEvent* event)
+{
+    const float fScale = GetZoomScale(*this);
+    const int nDelta = GetWheelDelta(*event);
+    if (IsZoomWheel(*event)) {
+        const std::optional<double> factor = GetWheelZoomFactor(fScale, nDelta, kCanvasZoomLimits);
+        if (!factor)
+            return;
+        setTransformationAnchor(AnchorUnderMouse);
+        ZoomBy(*factor);
+        setTransformationAnchor(AnchorViewCenter);
+    } else if (event->modifiers() == Qt::ShiftModifier) {
+        horizontalScrollBar()->setValue(static_cast<int>(horizontalScrollBar()->value() - fScale * nDelta));
+    } else {
+        QGraphicsView::wheelEvent(event);
+    }
+    emit UpdateNavigator();
+}
+
+/// Unlike the wheel, the menu tests its limits before the step.
+void CCanvasView::ZoomByMenu(int nCode)
+{
+    const auto fScale = static_cast<float>(m_pData->GetViewScale());
+    if (nCode == MENU_ZOOM_OUT && fScale >= static_cast<float>(kCanvasZoomLimits.dMin))
+        ZoomBy(1.0 / kZoomStep);
+    else if (nCode == MENU_ZOOM_IN && fScale <= kCanvasZoomLimits.dMax)
+        ZoomBy(kZoomStep);
+    else if (nCode == MENU_ZOOM_ORIGINAL)
+        ZoomFromOrigin(1.0F);
+    else if (nCode == MENU_ZOOM_FIT)
+        ZoomToFit();
+    else if (nCode == MENU_ZOOM_SELECTION)
+        ZoomToSelection();
+}
+
+void CCanvasView::ZoomBy(double dFactor)
+{
+    scale(dFactor, dFactor);
+    m_pData->SetViewScale(GetZoomScale(*this), false);
+    emit UpdateNavigator();
+}
+
+void CCanvasView::ZoomFromOrigin(float fScale)
+{
+    setTransform(QTransform::fromScale(fScale, fScale));
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    StoreViewPosition();
+}
+
+void CCanvasView::ZoomToFit()
+{
+    ZoomFromOrigin(CalcFitScale(size(), m_pData->GetCanvasRect().size()));
+}
+
+void CCanvasView::ZoomToSelection()
+{
+    const CEditScope edit(m_pData);
+    CabinetMap selection;
+    m_pData->GetSelectedCabinets(selection, true);
+    if (selection.isEmpty())
+        return;
+    fitInView(CCanvasViewData::GetBoundingRect(selection), Qt::KeepAspectRatio);
+    StoreViewPosition();
+}
+
+void CCanvasView::StoreViewPosition()
+{
+    m_pData->SetViewScale(GetZoomScale(*this), false);
+    m_pData->SetScrollPos({horizontalScrollBar()->value(), verticalScrollBar()->value()}, false);
+    emit UpdateNavigator();
+}
