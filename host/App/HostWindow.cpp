@@ -1,6 +1,7 @@
 #include "HostWindow.h"
 
 #include "HostMenus.h"
+#include "MessageBox.h"
 #include "SidePanel.h"
 #include "Simulation.h"
 #include "ViewArea.h"
@@ -73,6 +74,7 @@ void CHostWindow::ConnectHub()
     connect(pHub, SIGNAL(SignalShowProperty(int)), this, SLOT(FollowControls()));
     connect(pHub, SIGNAL(SignalExpandProperty(bool)), m_pSidePanel, SLOT(setVisible(bool)));
     connect(pHub, SIGNAL(SignalUpdateStatusTip()), this, SLOT(ShowStatusTip()));
+    connect(pHub, SIGNAL(SeamKeyPress(int, int)), this, SLOT(AdjustSeams(int, int)));
 }
 
 void CHostWindow::Update(int /*nMessage*/)
@@ -83,8 +85,30 @@ void CHostWindow::Update(int /*nMessage*/)
 
 void CHostWindow::ShowView(int nViewID)
 {
-    m_pViewArea->SetView(static_cast<CUi::EnViewID>(nViewID));
+    if (nViewID == CUi::VIEW_OSCM || LeaveOSCMMode())
+        m_pViewArea->SetView(static_cast<CUi::EnViewID>(nViewID));
     FollowControls();
+}
+
+bool CHostWindow::LeaveOSCMMode()
+{
+    if (!m_simulation.OSCM().IsOSCMMode())
+        return true;
+    CMessageBox::StandardButton answer = CMessageBox::BUTTON_NO;
+    if (g_pRuntimeControl->IsOSCMChanged()) {
+        answer = CMessageBox::question(this, tr("Exit OSCM mode"), tr("Commit the adjustments before leaving?"),
+                                       CMessageBox::BUTTON_YES | CMessageBox::BUTTON_NO | CMessageBox::BUTTON_CANCEL,
+                                       CMessageBox::BUTTON_CANCEL);
+    }
+    if (answer == CMessageBox::BUTTON_CANCEL)
+        return false;
+    g_pOSCMControl->SetOSCMMode(false, answer == CMessageBox::BUTTON_YES);
+    return true;
+}
+
+void CHostWindow::AdjustSeams(int nTarget, int nDelta)
+{
+    m_simulation.OSCM().AdjustSelectedSeams(nTarget, nDelta);
 }
 
 void CHostWindow::FollowControls()

@@ -31,9 +31,12 @@ public slots:
 private slots:
     void FollowControls();
     void ShowStatusTip();
+    void AdjustSeams(int nTarget, int nDelta);
 
 private:
     void ConnectHub();
+    /// Ends colour management if its toolbar has not. False when the user would rather stay.
+    bool LeaveOSCMMode();
 
     CSimulation& m_simulation;
     CViewArea* m_pViewArea;

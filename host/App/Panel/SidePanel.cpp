@@ -2,6 +2,7 @@
 
 #include "GamutPage.h"
 #include "InputsPage.h"
+#include "OSCMPage.h"
 #include "RuntimeControl.h"
 
 #include <QLabel>
@@ -19,6 +20,7 @@ QList<CPanelPage*> CreatePages(SPanelContext context, QWidget* parent)
     QList<CPanelPage*> pages;
     pages.append(new CGamutPage(context, parent));
     pages.append(new CInputsPage(context, parent));
+    pages.append(new COSCMPage(context, parent));
     return pages;
 }
 
