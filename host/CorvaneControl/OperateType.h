@@ -12,6 +12,7 @@ enum EnOperateType
     OPERATE_SEND_TO_BACK = 7,
     OPERATE_MOVE_TO_LAYER = 8,
     OPERATE_CHANGE_TYPE = 9,
+    OPERATE_LOCK = 10, ///< recorded by the host's panel
     OPERATE_ARRANGE = 11,
     OPERATE_GROUP = 12,
     OPERATE_UNGROUP = 13,

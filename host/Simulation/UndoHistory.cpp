@@ -21,6 +21,7 @@ constexpr SOperationText kOperationTexts[] = {
     {OPERATE_SEND_TO_BACK, QT_TRANSLATE_NOOP("CUndoHistory", "Send to back")},
     {OPERATE_MOVE_TO_LAYER, QT_TRANSLATE_NOOP("CUndoHistory", "Move to layer")},
     {OPERATE_CHANGE_TYPE, QT_TRANSLATE_NOOP("CUndoHistory", "Change cabinet type")},
+    {OPERATE_LOCK, QT_TRANSLATE_NOOP("CUndoHistory", "Lock or unlock cabinets")},
     {OPERATE_ARRANGE, QT_TRANSLATE_NOOP("CUndoHistory", "Arrange")},
     {OPERATE_GROUP, QT_TRANSLATE_NOOP("CUndoHistory", "Group")},
     {OPERATE_UNGROUP, QT_TRANSLATE_NOOP("CUndoHistory", "Ungroup")},

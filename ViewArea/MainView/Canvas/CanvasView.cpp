@@ -1,10 +1,9 @@
 #include "CanvasView.h"
 
 #include "ActiveAreaItem.h"
+#include "ArrayPreview.h"
 #include "BackgroundItem.h"
-#include "CanvasCommands.h"
 #include "CanvasDataSendThread.h"
-#include "CanvasViewData.h"
 #include "CanvasViewThread.h"
 #include "CursorItem.h"
 #include "Fitting.h"
@@ -56,6 +55,7 @@ CCanvasView::~CCanvasView()
     m_pSendWorker->Flush();
     delete m_pSendThread;
     delete m_pThread;
+    ClearPreview();
     DeleteItems();
 }
 
@@ -66,6 +66,7 @@ void CCanvasView::InitView()
     setScene(m_pScene);
     centerOn(0, 0);
 
+    setViewportUpdateMode(BoundingRectViewportUpdate); // a region of thousands of items takes longer than painting
     setAcceptDrops(false);
     setMouseTracking(true);
     setFocusPolicy(Qt::WheelFocus);
@@ -110,6 +111,7 @@ void CCanvasView::StartWorkers()
     follow(&CCanvasViewThread::UpdateActiveArea, &CCanvasView::UpdateActiveArea);
     follow(&CCanvasViewThread::UpdateCabinetItem, &CCanvasView::UpdateCabinetItem);
     follow(&CCanvasViewThread::UpdateCabinetInfo, &CCanvasView::UpdateCabinetInfo);
+    follow(&CCanvasViewThread::UpdateCursor, &CCanvasView::UpdateCursor);
     connect(m_pData, &CCanvasViewData::EditFinished, pDetector, &CBaseThread::ActivateThread, Qt::DirectConnection);
     m_pThread->start();
 
@@ -188,20 +190,14 @@ void CCanvasView::ShowModeTip()
     ShowCanvasTip(g_pRuntimeControl->GetOperateMode() == OPERATE_MODE_ADD ? CUi::TIP_ADD_CABINET : CUi::TIP_CANVAS);
 }
 
-void CCanvasView::DealMenuBarSignal(int nCode)
-{
-    if (nCode >= MENU_VIEW_EDIT && nCode <= MENU_VIEW_VIDEO_ON_CABINETS)
-        g_pRuntimeControl->SetViewMode(nCode - MENU_VIEW_EDIT);
-    else if (isVisible())
-        ZoomByMenu(nCode);
-}
-
 bool CCanvasView::event(QEvent* event)
 {
-    if (event->type() == QEvent::Hide)
+    if (event->type() == QEvent::Hide) {
         m_bScrollReady = false;
-    else if (event->type() == QEvent::Show)
+        LoseInput();
+    } else if (event->type() == QEvent::Show) {
         emit UpdateNavigator(); // it ignored all requests while it was hidden
+    }
     return QGraphicsView::event(event);
 }
 

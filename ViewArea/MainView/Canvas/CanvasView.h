@@ -1,24 +1,33 @@
 #pragma once
 
-#include "CanvasViewRecords.h"
-#include "UiTypes.h"
+#include "ArrayLayout.h"
+#include "CanvasViewData.h"
 
 #include <QGraphicsView>
 
+#include <functional>
+#include <memory>
+#include <tuple>
+
 class CActiveAreaItem;
+class CArrayPreview;
 class CBackgroundItem;
 class CCabinetGroupItem;
 class CCabinetItem;
 class CCanvasDataSendThread;
-class CCanvasViewData;
 class CConnectLineItem;
 class CCursorItem;
 class CGridItem;
 class CNavigatorItem;
 class CWorkerThread;
+class QMenu;
+struct SCabinetParam;
 
 /// The canvas editor. It shows the store's records as items and turns gestures and commands into edits of the store and
 /// the controls. Each concern has a source file of its own, and the members are grouped the same way.
+///
+/// The items may be rebuilt between any two events, so a gesture remembers ids and points, never items or records. A
+/// press and every editing command start with BeginCommand, which ends whatever gesture was running.
 class CCanvasView : public QGraphicsView
 {
     Q_OBJECT
@@ -42,18 +51,33 @@ public slots:
     /// Lets the existing items copy their records again.
     void UpdateCabinetInfo();
     void UpdateToggleNavigator();
+    void UpdateCursor();
 
 private slots:
     void ScrollMoved();
     /// With bKeep, property pages that the user is looking at stay.
     void ItemChanged(bool bKeep = false);
     void SelectChanged();
+    /// An EnPropertyToView.
+    void PropertyToView(int nType, const QVariant& value);
     void ShowCanvasTip(CUi::EnCanvasTip tip);
+    /// An EnMenuBarSignal.
     void DealMenuBarSignal(int nCode);
+    /// An EnCanvasAction.
+    void ActionSlots(int nAction, const QVariant& value = QVariant());
 
 protected:
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -103,8 +127,170 @@ private:
     bool m_bScrollReady = false;  ///< they have moved since the view was shown
 
     // CanvasViewPainting.cpp
+    void PaintRubberBand(QPainter& painter) const;
     void PaintHeatLegend(QPainter& painter) const;
+
+    // CanvasViewInput.cpp
+    /// An unknown mode counts as selecting.
+    static EnCanvasOperateMode GetOperateMode();
+    /// Ends the running gesture, lets the queued edits reach the controls ahead of any direct call, and holds the
+    /// detector off.
+    [[nodiscard]] CEditScope BeginCommand();
+    /// What the gesture has already changed is recorded; what it only previews is dropped.
+    void AbandonGesture();
+    void ResetGesture();
+    void DispatchPress(QMouseEvent* event);
+    void EndPanning();
+    void LoseInput();
+
+    QPointF m_ptMouseScene;
+    bool m_bButtonHeld = false;
+    bool m_bSpaceHeld = false;
 
     // CanvasViewSelection.cpp
     static QList<int> GetSelectionPages(bool bWithCabinets);
+    CabinetMap GetSelectedCabinets(bool bWithGroups) const;
+    GroupMap GetSelectedGroups() const;
+    void ShowPagesOfItemAt(QPointF ptScene);
+    /// Changes the selection of all items and announces it once.
+    void SelectItems(const std::function<bool(const QGraphicsItem*)>& isWanted);
+    void SelectAll();
+    void SelectLike(bool (*isAlike)(const SCanvasCabinetRecord&, const SCanvasCabinetRecord&));
+    void ClearSelectedRecords();
+
+    // CanvasViewPicking.cpp
+    /// The topmost cabinet or group, seen through the arrows; null when there is none.
+    QGraphicsItem* FindItemAt(QPointF ptScene) const;
+    CCabinetItem* FindCabinetAt(QPointF ptScene) const;
+    void PressLeft(QMouseEvent* event);
+    /// True when it has dealt with the press.
+    bool HandlePressModifiers(QMouseEvent* event);
+    bool ToggleItemAt(QPointF ptScene);
+    bool IsOnSelection(QPointF ptScene) const;
+    void SelectForMenu(QPointF ptScene);
+    void MoveRubberBand();
+    void FinishRubberBand();
+
+    bool m_bBandAllowed = false;
+    bool m_bBandActive = false;
+    bool m_bBandLeftward = false;
+    QPointF m_ptBandOrigin;
+    QRectF m_rcBand;
+
+    // CanvasViewDragging.cpp
+    QList<QGraphicsItem*> GetMovableSelection() const;
+    void MoveInSelectMode(QMouseEvent* event);
+    void DragSelection();
+    void SnapSelection();
+    QVector<QRect> GetSnapTargets(const QRect& rcMoved, bool bWithSelected) const;
+    void RecordDrag();
+    void MoveSelectionBy(int nKey);
+
+    bool m_bPressedOnItem = false; ///< on one that can be dragged
+    bool m_bAltDragArmed = false;
+    QPointF m_ptDragLast; ///< where the mouse was when the selection last followed it
+    /// Each dragged item and its offset from the mouse. Emptied when the items change, and filled by the next move.
+    QVector<std::pair<QGraphicsItem*, QPointF>> m_listDragged;
+
+    // CanvasViewAdding.cpp
+    static SCanvasGroupRecord MakeGroupRecord(const QString& strName);
+    static SCanvasGroupRecord MakeArrayGroup();
+    void ShowAddCursor();
+    void MoveAddCursor(QPoint ptView);
+    void SnapAddCursor();
+    void PressInAddMode(QMouseEvent* event);
+    void MoveInAddMode(QMouseEvent* event);
+    void BeginAdding();
+    void CalcArrayLayout(QPoint ptEnd);
+    void BuildAddArrayPreview(QPoint ptView);
+    void CommitAddedCabinets();
+    void LeaveAddMode();
+    void ShowPreview(const QVector<QPoint>& cells, bool bInGroup);
+    void ClearPreview();
+
+    std::unique_ptr<CArrayPreview> m_pPreview;
+    SCanvasCabinetRecord m_model; ///< what the cabinets of the add or resize gesture have in common
+    int m_nPortRoom = 0;          ///< how many of them their port takes
+    bool m_bAsGroup = false;
+    QPoint m_ptCursorOffset; ///< from the cursor item's top-left corner to the mouse
+    bool m_bAddPressed = false;
+    QPoint m_ptArrayStart;
+    bool m_bColumnFirst = false; ///< this and the pattern carry over from one drag to the next
+    int m_nWiringPattern = 0;
+
+    // CanvasViewResizing.cpp
+    using SRectKey = std::tuple<int, int, int, int>;
+    bool GetSelectedArrayFrame(QRect* pFrame) const;
+    /// Columns by rows.
+    QSize GetSelectedArrayInfo(QPoint* pTopLeft) const;
+    EnResizeHandle HitTestResizeHandles(QPoint ptView);
+    void BeginResizing(QPoint ptView);
+    void BuildResizeArrayPreview(QPoint ptView);
+    void ConcealResizedItems();
+    void CommitResizedArray();
+    QUuid ChooseResizedGroup();
+    void ApplyResizePreview(const QUuid& groupId);
+    void ResizeArray(int nRows, int nCols);
+
+    bool m_bResizing = false;
+    EnResizeHandle m_nHandle = HANDLE_NONE;
+    QPoint m_ptResizePress;
+    QRect m_rcArray;
+    int m_nResizePattern = 0;
+    QUuid m_idResizeGroup;
+    QMap<SRectKey, QUuid> m_mapResizeOldItems;
+    int m_nSelectionPattern = -1; ///< kept from one ResizeArray to the next
+
+    // CanvasViewTopology.cpp
+    void BeginTopologyGesture(QMouseEvent* event);
+    void StepTopologyGesture(QPoint ptView);
+    void EndTopologyGesture();
+    void ConnectTopologyAt(QPoint ptView);
+    void DisconnectTopologyAt(QPoint ptView);
+    QVector<QPoint> AdvanceTopologyPath(QPoint ptScene);
+    // True when the string changed.
+    bool ConnectAlong(const QVector<QPoint>& path);
+    bool DisconnectAlong(const QVector<QPoint>& path);
+    void QueueTopologyIndex(SCanvasCabinetRecord* pRec, int nIndex);
+    void SetSelectionWiring(int nPattern);
+    void ClearTopology();
+
+    bool m_bTopologyPressed = false;
+    bool m_bTopologyDragging = false;
+    bool m_bTopologyChanged = false;
+    Qt::MouseButton m_topologyButton = Qt::NoButton; ///< the left links, the right cuts
+    int m_nTopologyPort = 0;
+    QPoint m_ptTopologyLast;
+
+    // CanvasViewCommands.cpp
+    void RunEditAction(int nAction, const QVariant& value);
+    void SetSwitch(bool SCanvasInfoFlags::*pFlag, bool bOn);
+
+    // CanvasViewEditing.cpp
+    void GroupSelection();
+    void UngroupSelection();
+    /// False when no cabinet is selected.
+    bool SetSelectionGroup(const QUuid& groupId);
+    void DeleteSelection();
+    void MoveSelectionToLayer(QUuid layerId);
+    void SendSelectionToBack();
+    void ChangeSelectionType();
+    void SetCabinetsType(const QList<QUuid>& ids, const SCabinetParam& param);
+    void ArrangeSelection(int nMode);
+
+    // CanvasViewClipboard.cpp
+    void CopySelection(bool bCut);
+    void Paste();
+    void DuplicateSelection();
+    void InsertCopies(const QList<SCanvasCabinetRecord*>& cabinets, const QList<SCanvasGroupRecord*>& groups);
+
+    // CanvasViewMenus.cpp
+    struct SMenuEntry;
+    void ShowCanvasMenu();
+    void ShowCabinetMenu();
+    void FillCabinetMenu(QMenu* pMenu);
+    void AddGroupMenu(QMenu* pMenu, bool bEnabled);
+    void AddLayerMenu(QMenu* pMenu, bool bEnabled);
+    void AddEntries(QMenu* pMenu, std::initializer_list<SMenuEntry> entries);
+    QAction* AddEntry(QMenu* pMenu, const SMenuEntry& entry);
 };

@@ -3,7 +3,6 @@
 #include "ActiveAreaItem.h"
 #include "CabinetGroupItem.h"
 #include "CabinetItem.h"
-#include "CanvasViewData.h"
 #include "ConnectLineItem.h"
 #include "RuntimeControl.h"
 
@@ -56,6 +55,7 @@ void CCanvasView::UpdateCabinetInfo()
 {
     {
         const QScopedValueRollback updating(m_bItemUpdating, true);
+        m_listDragged.clear();
         m_pScene->update(); // spares the scene a dirty region for every item
         for (CCabinetGroupItem* pGroup : qAsConst(m_listGroupItem))
             pGroup->UpdateFromInfo();
@@ -83,6 +83,7 @@ void CCanvasView::DeleteItems()
     std::stable_sort(items.begin(), items.end(),
                      [](const auto* a, const auto* b) { return a->zValue() < b->zValue(); });
 
+    m_listDragged.clear();
     m_listLineItem.clear();
     m_listCabinetItem.clear();
     m_listGroupItem.clear();

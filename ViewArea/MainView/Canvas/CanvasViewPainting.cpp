@@ -1,11 +1,13 @@
 #include "CanvasView.h"
 
-#include "CanvasViewData.h"
 #include "PreferenceControl.h"
 
 #include <QPainter>
 
 namespace {
+
+constexpr QColor kBandOutlineColor{0, 100, 179, 204};
+constexpr QColor kBandFillColor{99, 131, 159, 128};
 
 // The legend's x coordinates count from the view's right edge.
 constexpr QRect kHotLabelRect{-45, 14, 50, 16};
@@ -25,8 +27,17 @@ void CCanvasView::paintEvent(QPaintEvent* event)
 {
     QGraphicsView::paintEvent(event);
     QPainter painter(viewport());
+    if (m_bBandActive)
+        PaintRubberBand(painter);
     if (m_pData->GetViewMode() == VIEW_MODE_HEAT_MAP)
         PaintHeatLegend(painter);
+}
+
+void CCanvasView::PaintRubberBand(QPainter& painter) const
+{
+    painter.setPen(kBandOutlineColor);
+    painter.setBrush(kBandFillColor);
+    painter.drawPolygon(mapFromScene(m_rcBand));
 }
 
 /// Scrolling shifts the viewport's pixels, and would take the legend along.

@@ -1,9 +1,11 @@
 #include "CanvasView.h"
 
+#include "CabinetControl.h"
 #include "CabinetGroupItem.h"
 #include "CabinetItem.h"
-#include "CanvasViewData.h"
 #include "PropertyPages.h"
+
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -70,4 +72,72 @@ void CCanvasView::ItemChanged(bool bKeep)
     const bool bOnCanvas = g_pRuntimeControl->GetCurrentView() == CUi::VIEW_CANVAS;
     if (bOnCanvas && m_pData->GetViewMode() != VIEW_MODE_HEAT_MAP && (!bKeep || shown.isEmpty()))
         ShowOtherPages(GetSelectionPages(!cabinets.isEmpty()));
+}
+
+CabinetMap CCanvasView::GetSelectedCabinets(bool bWithGroups) const
+{
+    CabinetMap cabinets;
+    m_pData->GetSelectedCabinets(cabinets, bWithGroups);
+    return cabinets;
+}
+
+GroupMap CCanvasView::GetSelectedGroups() const
+{
+    GroupMap groups;
+    m_pData->GetSelectedGroups(groups);
+    return groups;
+}
+
+void CCanvasView::ShowPagesOfItemAt(QPointF ptScene)
+{
+    const QGraphicsItem* pItem = FindItemAt(ptScene);
+    if (pItem && pItem->isSelected() && m_pData->GetViewMode() != VIEW_MODE_HEAT_MAP)
+        ShowOtherPages(GetSelectionPages(!FilterItems<CCabinetItem>(m_pScene->selectedItems()).isEmpty()));
+}
+
+/// Groups come first, so that the rule for a cabinet can ask its group.
+void CCanvasView::SelectItems(const std::function<bool(const QGraphicsItem*)>& isWanted)
+{
+    {
+        const QScopedValueRollback updating(m_bItemUpdating, true);
+        m_pScene->update();
+        for (CCabinetGroupItem* pGroup : qAsConst(m_listGroupItem))
+            pGroup->setSelected(isWanted(pGroup));
+        for (CCabinetItem* pCabinet : qAsConst(m_listCabinetItem))
+            pCabinet->setSelected(isWanted(pCabinet));
+    }
+    SelectChanged();
+}
+
+void CCanvasView::SelectAll()
+{
+    const CEditScope edit = BeginCommand();
+    SelectItems([](const QGraphicsItem*) { return true; });
+}
+
+/// Adds every cabinet that is like the first selected one.
+void CCanvasView::SelectLike(bool (*isAlike)(const SCanvasCabinetRecord&, const SCanvasCabinetRecord&))
+{
+    const CabinetMap selection = GetSelectedCabinets(false);
+    if (selection.isEmpty())
+        return;
+
+    CabinetMap cabinets;
+    m_pData->GetCabinetMap(cabinets);
+    QList<QUuid> ids;
+    for (SCanvasCabinetRecord* pRec : qAsConst(cabinets)) {
+        if (isAlike(*selection.first(), *pRec)) {
+            pRec->m_bSelected = true;
+            ids.append(pRec->m_id);
+        }
+    }
+    g_pCabinetControl->SetCabinetsSelected(ids, true);
+    UpdateCabinetItem();
+}
+
+/// The items follow at their next update.
+void CCanvasView::ClearSelectedRecords()
+{
+    m_pData->SetAllSelected(false);
+    g_pCabinetControl->ClearSelection();
 }

@@ -1,7 +1,6 @@
 #include "CanvasView.h"
 
 #include "CanvasCommands.h"
-#include "CanvasViewData.h"
 #include "Fitting.h"
 #include "Readings.h"
 #include "Zoom.h"
@@ -48,6 +47,8 @@ void CCanvasView::wheelEvent(QWheelEvent* event)
     } else {
         QGraphicsView::wheelEvent(event);
     }
+    if (GetOperateMode() == OPERATE_MODE_ADD && !m_bButtonHeld)
+        MoveAddCursor(event->position().toPoint());
     emit UpdateNavigator();
 }
 
@@ -90,8 +91,7 @@ void CCanvasView::ZoomToFit()
 void CCanvasView::ZoomToSelection()
 {
     const CEditScope edit(m_pData);
-    CabinetMap selection;
-    m_pData->GetSelectedCabinets(selection, true);
+    const CabinetMap selection = GetSelectedCabinets(true);
     if (selection.isEmpty())
         return;
     fitInView(CCanvasViewData::GetBoundingRect(selection), Qt::KeepAspectRatio);

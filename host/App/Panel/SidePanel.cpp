@@ -1,9 +1,11 @@
 #include "SidePanel.h"
 
+#include "AddCabinetPage.h"
 #include "GamutPage.h"
 #include "InputsPage.h"
 #include "OSCMPage.h"
 #include "RuntimeControl.h"
+#include "SelectionPages.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,6 +20,11 @@ constexpr int kPageSpacing = 20;
 QList<CPanelPage*> CreatePages(SPanelContext context, QWidget* parent)
 {
     QList<CPanelPage*> pages;
+    pages.append(new CAddCabinetPage(context, parent));
+    pages.append(new CSelectionPage(context, parent));
+    pages.append(new CArrangePage(context, parent));
+    pages.append(new CWiringPage(context, parent));
+    pages.append(new CArraySizePage(context, parent));
     pages.append(new CGamutPage(context, parent));
     pages.append(new CInputsPage(context, parent));
     pages.append(new COSCMPage(context, parent));

@@ -46,6 +46,8 @@ public:
 
     QPointF GetCenter() const { return sceneBoundingRect().center(); }
     QRectF GetCabinetRect() const { return GetFace(this); }
+    /// The face with its pen, in item coordinates.
+    QRectF GetOutline() const;
     /// In scene coordinates.
     void SetCabinetRect(const QRect& rect);
 
@@ -61,7 +63,6 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
-    QRectF GetOutline() const;
     QPoint GetParentOffset() const;
     void UpdateStacking(bool bSelected);
     void UpdateGroupBounds() const;

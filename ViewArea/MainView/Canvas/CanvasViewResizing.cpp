@@ -1,0 +1,269 @@
+#include "CanvasView.h"
+
+#include "ArrayPreview.h"
+#include "CabinetItem.h"
+#include "ConnectLineItem.h"
+#include "Controls.h"
+#include "CursorItem.h"
+#include "History.h"
+#include "Ports.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 kMaxCoordinate = 100000;
+
+/// By EnResizeHandle.
+constexpr Qt::CursorShape kHandleCursors[] = {
+    Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor, Qt::SizeHorCursor,   Qt::BlankCursor,
+    Qt::SizeHorCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor,   Qt::SizeFDiagCursor, Qt::BlankCursor};
+
+auto GetRectKey(const SCanvasCabinetRecord& rec)
+{
+    return std::tuple(rec.m_nX, rec.m_nY, rec.m_nWidth, rec.m_nHeight);
+}
+
+/// A selected, unlocked cabinet of the same kind, not yet placed or wired.
+SCanvasCabinetRecord MakeSibling(const SCanvasCabinetRecord& rec)
+{
+    SCanvasCabinetRecord sibling;
+    sibling.m_nType = rec.m_nType;
+    sibling.m_nPort = rec.m_nPort;
+    sibling.m_colorPort = rec.m_colorPort;
+    sibling.m_nWidth = rec.m_nWidth;
+    sibling.m_nHeight = rec.m_nHeight;
+    sibling.m_bSelected = true;
+    return sibling;
+}
+
+/// Column by column, with string positions counting on from the model's.
+QList<SCanvasCabinetRecord*> MakeArray(SCanvasCabinetRecord model, const SArrayLayout& layout, QSize pitch)
+{
+    QList<SCanvasCabinetRecord*> records;
+    for (qint64 i = 0; i < layout.CountCells(); ++i, ++model.m_nTopologyIndex) {
+        const qint64 nX = layout.origin.x() + i / layout.count.height() * pitch.width();
+        const qint64 nY = layout.origin.y() + i % layout.count.height() * pitch.height();
+        if (nX + model.m_nWidth > kMaxCoordinate || nY + model.m_nHeight > kMaxCoordinate)
+            continue;
+        model.m_id = QUuid::createUuid();
+        model.m_nX = static_cast<int>(nX);
+        model.m_nY = static_cast<int>(nY);
+        records.append(new SCanvasCabinetRecord(model));
+    }
+    return records;
+}
+
+} // namespace
+
+/// The cabinets have to be alike, but need not fill the frame.
+bool CCanvasView::GetSelectedArrayFrame(QRect* pFrame) const
+{
+    const QList<CCabinetItem*> cabinets = FilterItems<CCabinetItem>(m_pScene->selectedItems());
+    if (cabinets.isEmpty() || cabinets.first()->GetShownInfo().GetRect().isEmpty())
+        return false;
+
+    const auto getKind = [](const CCabinetItem* pCabinet) {
+        const SCanvasCabinetRecord& rec = pCabinet->GetShownInfo();
+        return std::tuple(rec.m_groupId, rec.m_nPort, rec.m_nWidth, rec.m_nHeight);
+    };
+    QRect rcFrame;
+    for (const CCabinetItem* pCabinet : cabinets) {
+        if (getKind(pCabinet) != getKind(cabinets.first()))
+            return false;
+        rcFrame |= pCabinet->GetShownInfo().GetRect();
+    }
+    *pFrame = rcFrame;
+    return true;
+}
+
+QSize CCanvasView::GetSelectedArrayInfo(QPoint* pTopLeft) const
+{
+    QSet<int> columns;
+    QSet<int> rows;
+    for (const CCabinetItem* pCabinet : FilterItems<CCabinetItem>(m_pScene->selectedItems())) {
+        columns.insert(pCabinet->GetShownInfo().m_nX);
+        rows.insert(pCabinet->GetShownInfo().m_nY);
+    }
+    if (columns.isEmpty())
+        return {};
+    *pTopLeft = {*std::min_element(columns.cbegin(), columns.cend()), *std::min_element(rows.cbegin(), rows.cend())};
+    return {columns.size(), rows.size()};
+}
+
+/// Also sets the mouse cursor, by which alone the handles show.
+EnResizeHandle CCanvasView::HitTestResizeHandles(QPoint ptView)
+{
+    if (GetOperateMode() != OPERATE_MODE_ADD) {
+        UpdateCursor();
+        return HANDLE_NONE;
+    }
+
+    QRect rcFrame;
+    const EnResizeHandle handle =
+        GetSelectedArrayFrame(&rcFrame) ? FindResizeHandle(rcFrame, mapToScene(ptView).toPoint()) : HANDLE_NONE;
+    viewport()->setCursor(kHandleCursors[handle]);
+    if (handle == HANDLE_NONE)
+        SnapAddCursor();
+    else
+        m_pCursorItem->hide();
+    return handle;
+}
+
+void CCanvasView::BeginResizing(QPoint ptView)
+{
+    const CabinetMap selection = GetSelectedCabinets(false);
+    if (selection.isEmpty())
+        return;
+    const SCanvasCabinetRecord& first = *selection.first();
+    if (first.GetRect().isEmpty() || GetPortRoom(first.m_nPort) < 1)
+        return;
+
+    QPoint ptTopLeft;
+    const QSize count = GetSelectedArrayInfo(&ptTopLeft);
+    m_rcArray = {ptTopLeft, QSize(count.width() * first.m_nWidth, count.height() * first.m_nHeight)};
+    m_ptResizePress = mapToScene(ptView).toPoint();
+    m_nResizePattern = CCanvasViewData::GetArrayPattern(selection);
+    m_idResizeGroup = first.m_groupId;
+    m_bAsGroup = g_pRuntimeControl->IsAddArrayAsGroup();
+
+    // New cabinets are of the adding type, unless that would not fit the array's cells.
+    m_model = MakeSibling(first);
+    m_model.m_nTopologyIndex = 0;
+    const SCabinetParam param = g_pRuntimeControl->GetAddCabinetParam();
+    if (param.nType != 0 && QSize(param.nWidth, param.nHeight) == first.GetRect().size())
+        m_model.m_nType = param.nType;
+
+    m_mapResizeOldItems.clear();
+    for (const SCanvasCabinetRecord* pRec : selection) {
+        if (pRec->m_bVisible && pRec->m_nPort == first.m_nPort)
+            m_mapResizeOldItems.insert(GetRectKey(*pRec), pRec->m_id);
+    }
+    m_nPortRoom = GetPortRoom(first.m_nPort, m_mapResizeOldItems.values());
+    m_bResizing = true;
+}
+
+void CCanvasView::BuildResizeArrayPreview(QPoint ptView)
+{
+    ClearPreview();
+    ConcealResizedItems();
+    const QSize cell = m_model.GetRect().size();
+    const SArrayLayout layout =
+        CalcResizedArray(m_rcArray, cell, m_nHandle, m_ptResizePress, mapToScene(ptView).toPoint());
+    if (layout.CountCells() <= m_nPortRoom)
+        ShowPreview(layout.GetCells(cell, m_nResizePattern), false);
+}
+
+/// Until the next rebuild. Hiding them instead would deselect them.
+void CCanvasView::ConcealResizedItems()
+{
+    for (CCabinetItem* pCabinet : qAsConst(m_listCabinetItem)) {
+        const SCanvasCabinetRecord& rec = pCabinet->GetShownInfo();
+        if (!rec.m_bSelected || m_mapResizeOldItems.value(GetRectKey(rec)) != rec.m_id)
+            continue;
+        const std::initializer_list<QGraphicsItem*> items{pCabinet->topLevelItem(), pCabinet->GetInLine(),
+                                                          pCabinet->GetOutLine()};
+        for (QGraphicsItem* pItem : items) {
+            if (pItem)
+                pItem->setOpacity(0.0);
+        }
+    }
+}
+
+void CCanvasView::CommitResizedArray()
+{
+    if (m_pPreview &&
+        static_cast<int>(m_pPreview->GetCabinets().size()) > GetPortRoom(m_model.m_nPort, m_mapResizeOldItems.values()))
+        ClearPreview();
+
+    DeleteItems();
+    const QUuid groupId = ChooseResizedGroup();
+    CabinetMap onPort;
+    m_pData->GetPortCabinets(m_model.m_nPort, onPort);
+    for (const QUuid& id : qAsConst(m_mapResizeOldItems)) {
+        if (SCanvasCabinetRecord* pRec = onPort.value(id)) {
+            pRec->m_bSelected = true;
+            pRec->m_groupId = groupId;
+            m_pData->AddSendData(SEND_CABINET_SELECTED, id, true);
+            m_pData->AddSendData(SEND_CABINET_GROUP, id, groupId);
+        }
+    }
+    if (m_pPreview)
+        ApplyResizePreview(groupId);
+
+    ClearPreview();
+    viewport()->setCursor(Qt::ArrowCursor);
+    m_pData->RewireSelection(m_model.m_nPort, m_nResizePattern);
+    UpdateCabinetItem();
+    RecordOperation(OPERATE_ADD_CABINET);
+}
+
+QUuid CCanvasView::ChooseResizedGroup()
+{
+    if (!m_bAsGroup)
+        return {};
+    if (!m_idResizeGroup.isNull() || !m_pPreview)
+        return m_idResizeGroup;
+    const SCanvasGroupRecord group = MakeArrayGroup();
+    m_pData->AddGroup(new SCanvasGroupRecord(group), false);
+    return group.m_id;
+}
+
+/// Cabinets on a previewed cell stay, the others go, and the empty cells are filled.
+void CCanvasView::ApplyResizePreview(const QUuid& groupId)
+{
+    CabinetMap connected;
+    m_pData->GetConnectedCabinets(m_model.m_nPort, connected);
+    int nNext = GetNextPosition(connected);
+
+    QMap<SRectKey, QUuid> leftOver = m_mapResizeOldItems;
+    QList<SCanvasCabinetRecord*> added;
+    for (const SCanvasCabinetRecord& rec : m_pPreview->GetCabinets()) {
+        if (leftOver.remove(GetRectKey(rec)) > 0)
+            continue;
+        added.append(new SCanvasCabinetRecord(rec));
+        added.last()->m_nTopologyIndex = nNext++;
+        added.last()->m_groupId = groupId;
+    }
+    if (!leftOver.isEmpty())
+        m_pData->DeleteCabinets(leftOver.values(), false);
+    if (!added.isEmpty())
+        m_pData->AddCabinetRecords(added, false);
+}
+
+void CCanvasView::ResizeArray(int nRows, int nCols)
+{
+    const CabinetMap selection = GetSelectedCabinets(false);
+    if (selection.isEmpty())
+        return;
+    if (g_pRuntimeControl->IsArrayPatternDirty() || m_nSelectionPattern < 0) {
+        m_nSelectionPattern = CCanvasViewData::GetArrayPattern(selection);
+        g_pRuntimeControl->SetArrayPatternDirty(false);
+    }
+
+    const SCanvasCabinetRecord first = *selection.first();
+    const QList<QUuid> ids = selection.keys();
+    const SArrayLayout layout{CCanvasViewData::GetBoundingRect(selection).topLeft(), {nCols, nRows}};
+    const QSize pitch = g_pRuntimeControl->GetAddCabinetSize();
+    if (layout.count.isEmpty() || pitch.isEmpty() || first.GetRect().isEmpty() ||
+        layout.CountCells() > GetPortRoom(first.m_nPort, ids))
+        return;
+
+    const int nTouchedPort = GetCommonPort(selection);
+    DeleteItems();
+    m_pData->DeleteCabinets(ids, true);
+    g_pCabinetControl->DeleteCabinets(ids, false);
+    m_pData->RenumberTopology(nTouchedPort);
+
+    CabinetMap rest;
+    m_pData->GetPortCabinets(first.m_nPort, rest);
+    SCanvasCabinetRecord model = MakeSibling(first);
+    model.m_groupId = first.m_groupId;
+    model.m_layerId = first.m_layerId;
+    model.m_nLayerOrder = first.m_nLayerOrder;
+    model.m_nStackOrder = first.m_nStackOrder;
+    model.m_nTopologyIndex = rest.size();
+    m_pData->AddCabinetRecords(MakeArray(model, layout, pitch), false);
+    m_pData->RewireSelection(first.m_nPort, m_nSelectionPattern);
+    UpdateCabinetItem();
+}

@@ -1,0 +1,105 @@
+#include "ArrayLayout.h"
+
+#include "Wiring.h"
+
+namespace {
+
+constexpr int kNarrowCell = 22;
+constexpr int kNarrowCellMargin = 10;
+constexpr int kHandleReach = 5;
+constexpr int kHandlesPerRow = 3;
+
+enum EnSide
+{
+    SIDE_LOW,
+    SIDE_NONE,
+    SIDE_HIGH,
+};
+
+/// An array along one axis.
+struct SSpan
+{
+    int nStart;
+    int nCount;
+};
+
+SArrayLayout MakeLayout(SSpan x, SSpan y)
+{
+    return {{x.nStart, y.nStart}, {x.nCount, y.nCount}};
+}
+
+SSpan PlaceSpan(int nStart, int nEnd, int nCell, int nCount)
+{
+    if (nEnd >= nStart)
+        return {nStart, nCount};
+    const int nFitting = qBound(1, nStart / nCell + 1, nCount);
+    return {nStart - (nFitting - 1) * nCell, nFitting};
+}
+
+bool IsOnSide(int nValue, int nLow, int nHigh, int nSide)
+{
+    if (nSide == SIDE_NONE)
+        return nValue >= nLow + kHandleReach && nValue <= nHigh - kHandleReach;
+    const int nEdge = nSide == SIDE_LOW ? nLow : nHigh;
+    return nValue >= nEdge - kHandleReach && nValue < nEdge + kHandleReach;
+}
+
+SSpan ResizeSpan(int nLow, int nLength, int nCell, int nSide, int nTravel)
+{
+    const int nCount = nLength / nCell;
+    const int nCells = (nTravel + (nTravel >= 0 ? nCell / 2 : -(nCell / 2))) / nCell;
+    if (nSide == SIDE_NONE)
+        return {nLow, nCount};
+    if (nSide == SIDE_HIGH)
+        return {nLow, qMax(1, nCount + nCells)};
+
+    const int nShift = qMin(qMax(nCells, -(qMax(0, nLow) / nCell)), nCount - 1);
+    return {nLow + nShift * nCell, nCount - nShift};
+}
+
+} // namespace
+
+QVector<QPoint> SArrayLayout::GetCells(QSize pitch, int nPattern) const
+{
+    QVector<QPoint> cells;
+    for (int i = 0; i < CountCells(); ++i) {
+        const QPoint cell = GetWiringCell(i, count, nPattern);
+        cells.append(origin + QPoint(cell.x() * pitch.width(), cell.y() * pitch.height()));
+    }
+    return cells;
+}
+
+QSize CountDraggedCells(QPoint ptStart, QPoint ptEnd, QSize cell)
+{
+    const int nMargin = cell.width() < kNarrowCell ? kNarrowCellMargin : cell.width() / 2;
+    const auto count = [=](int nTravel, int nCell) { return qMax(1, (qAbs(nTravel) + 2 * nCell - nMargin) / nCell); };
+    return {count(ptEnd.x() - ptStart.x(), cell.width()), count(ptEnd.y() - ptStart.y(), cell.height())};
+}
+
+std::optional<SArrayLayout> PlaceDraggedArray(QPoint ptStart, QPoint ptEnd, QSize cell, int nRoom)
+{
+    const QSize count = CountDraggedCells(ptStart, ptEnd, cell);
+    const int nColumns = qMin(count.width(), nRoom / count.height());
+    if (nColumns < 1)
+        return std::nullopt;
+    return MakeLayout(PlaceSpan(ptStart.x(), ptEnd.x(), cell.width(), nColumns),
+                      PlaceSpan(ptStart.y(), ptEnd.y(), cell.height(), count.height()));
+}
+
+EnResizeHandle FindResizeHandle(const QRect& rcFrame, QPoint pt)
+{
+    for (const EnResizeHandle handle : {HANDLE_LEFT, HANDLE_TOP_LEFT, HANDLE_TOP, HANDLE_RIGHT, HANDLE_BOTTOM_RIGHT,
+                                        HANDLE_BOTTOM, HANDLE_BOTTOM_LEFT, HANDLE_TOP_RIGHT}) {
+        if (IsOnSide(pt.x(), rcFrame.left(), rcFrame.right(), handle % kHandlesPerRow) &&
+            IsOnSide(pt.y(), rcFrame.top(), rcFrame.bottom(), handle / kHandlesPerRow))
+            return handle;
+    }
+    return HANDLE_NONE;
+}
+
+SArrayLayout CalcResizedArray(const QRect& rcArray, QSize cell, EnResizeHandle handle, QPoint ptPress, QPoint ptNow)
+{
+    const QPoint travel = ptNow - ptPress;
+    return MakeLayout(ResizeSpan(rcArray.left(), rcArray.width(), cell.width(), handle % kHandlesPerRow, travel.x()),
+                      ResizeSpan(rcArray.top(), rcArray.height(), cell.height(), handle / kHandlesPerRow, travel.y()));
+}

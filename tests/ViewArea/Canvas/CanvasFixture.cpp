@@ -1,0 +1,47 @@
+#include "CanvasFixture.h"
+
+void CCanvasFixture::Show()
+{
+    Sim().ResetHistory();
+    Open();
+    View()->setFocus();
+}
+
+CCabinetItem* CCanvasFixture::Item(int nCabinet) const
+{
+    for (CCabinetItem* pItem : Items<CCabinetItem>()) {
+        if (pItem->GetShownInfo().m_id == CabinetId(nCabinet))
+            return pItem;
+    }
+    return nullptr;
+}
+
+QColor CCanvasFixture::ColorAt(QPoint pt) const
+{
+    return View()->viewport()->grab().toImage().pixelColor(View()->mapFromScene(pt));
+}
+
+QString CCanvasFixture::FindMismatch()
+{
+    if (Store()->IsDragging() || Store()->IsPropertyEditing())
+        return "a busy flag is set";
+    Settle();
+
+    const QMap<QUuid, SCabinetInfo> cabinets = AllCabinets();
+    const QList<CCabinetItem*> items = Items<CCabinetItem>();
+    if (items.size() != cabinets.size() || Items<CCabinetGroupItem>().size() != AllGroups().size())
+        return QString("%1 items for %2 cabinets, or other groups").arg(items.size()).arg(cabinets.size());
+
+    for (const CCabinetItem* pItem : items) {
+        const SCanvasCabinetRecord rec = Store()->Read(*pItem->GetInfo());
+        const SCabinetInfo info = cabinets.value(rec.m_id);
+        const QRect rcControl(info.nX, info.nY, info.nWidth, info.nHeight);
+        if (Store()->MirrorInRearEdit(rec.GetRect()) != rcControl ||
+            pItem->mapRectToScene(pItem->rect()) != rec.GetRect())
+            return QString("the cabinet at %1, %2 is shown elsewhere").arg(info.nX).arg(info.nY);
+        if (rec.m_nTopologyIndex != info.nTopologyIndex || rec.m_groupId != info.groupId ||
+            pItem->isSelected() != (info.bSelected && pItem->isVisible()) || pItem->effectiveOpacity() < 1.0)
+            return QString("the cabinet at %1, %2 is shown otherwise").arg(info.nX).arg(info.nY);
+    }
+    return {};
+}
