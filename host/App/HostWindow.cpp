@@ -13,6 +13,7 @@
 namespace {
 
 constexpr QSize kInitialSize{1280, 720};
+constexpr QSize kFitMargin{20, 20};
 constexpr int kFollowDelayMs = 30;
 constexpr int kMessageTimeMs = 5000;
 
@@ -81,6 +82,13 @@ void CHostWindow::Update(int /*nMessage*/)
 {
     if (!m_bFollowPending.exchange(true))
         QMetaObject::invokeMethod(&m_followTimer, qOverload<>(&QTimer::start), Qt::QueuedConnection);
+}
+
+void CHostWindow::FitCanvas()
+{
+    const QSizeF canvas = g_pCanvasControl->GetCanvasRect().size();
+    const QSizeF room = qobject_cast<QWidget*>(m_pViewArea->GetReciver(CUi::VIEW_CANVAS))->size() - kFitMargin;
+    g_pCanvasControl->SetViewScale(std::min({room.width() / canvas.width(), room.height() / canvas.height(), 1.0}));
 }
 
 void CHostWindow::ShowView(int nViewID)

@@ -25,6 +25,10 @@ public:
     /// Called on whichever thread changed a control.
     void Update(int nMessage) override;
 
+    /// Stores the zoom at which the whole canvas is in view, as a saved project would bring its own. The window is
+    /// shown.
+    void FitCanvas();
+
 public slots:
     void ShowView(int nViewID);
 
