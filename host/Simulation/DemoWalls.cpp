@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kFullHdPreset = 1;
 constexpr SCanvasGrid kGrid{125, 131, 145, 255, 64};
-constexpr QRgb kGroupColor = 0xF0A030;
+constexpr QRgb kGroupColor = 0x2421C2;
 
 constexpr int kBlockSide = 16; ///< cabinets
 constexpr int kBlocksPerRow = 8;
