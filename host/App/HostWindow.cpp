@@ -1,6 +1,7 @@
 #include "HostWindow.h"
 
 #include "HostMenus.h"
+#include "MessageBox.h"
 #include "SidePanel.h"
 #include "Simulation.h"
 #include "ViewArea.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr QSize kInitialSize{1280, 720};
+constexpr QSize kFitMargin{20, 20};
 constexpr int kFollowDelayMs = 30;
 constexpr int kMessageTimeMs = 5000;
 
@@ -73,6 +75,7 @@ void CHostWindow::ConnectHub()
     connect(pHub, SIGNAL(SignalShowProperty(int)), this, SLOT(FollowControls()));
     connect(pHub, SIGNAL(SignalExpandProperty(bool)), m_pSidePanel, SLOT(setVisible(bool)));
     connect(pHub, SIGNAL(SignalUpdateStatusTip()), this, SLOT(ShowStatusTip()));
+    connect(pHub, SIGNAL(SeamKeyPress(int, int)), this, SLOT(AdjustSeams(int, int)));
 }
 
 void CHostWindow::Update(int /*nMessage*/)
@@ -81,10 +84,39 @@ void CHostWindow::Update(int /*nMessage*/)
         QMetaObject::invokeMethod(&m_followTimer, qOverload<>(&QTimer::start), Qt::QueuedConnection);
 }
 
+void CHostWindow::FitCanvas()
+{
+    const QSizeF canvas = g_pCanvasControl->GetCanvasRect().size();
+    const QSizeF room = qobject_cast<QWidget*>(m_pViewArea->GetReciver(CUi::VIEW_CANVAS))->size() - kFitMargin;
+    g_pCanvasControl->SetViewScale(std::min({room.width() / canvas.width(), room.height() / canvas.height(), 1.0}));
+}
+
 void CHostWindow::ShowView(int nViewID)
 {
-    m_pViewArea->SetView(static_cast<CUi::EnViewID>(nViewID));
+    if (nViewID == CUi::VIEW_OSCM || LeaveOSCMMode())
+        m_pViewArea->SetView(static_cast<CUi::EnViewID>(nViewID));
     FollowControls();
+}
+
+bool CHostWindow::LeaveOSCMMode()
+{
+    if (!m_simulation.OSCM().IsOSCMMode())
+        return true;
+    CMessageBox::StandardButton answer = CMessageBox::BUTTON_NO;
+    if (g_pRuntimeControl->IsOSCMChanged()) {
+        answer = CMessageBox::question(this, tr("Exit OSCM mode"), tr("Commit the adjustments before leaving?"),
+                                       CMessageBox::BUTTON_YES | CMessageBox::BUTTON_NO | CMessageBox::BUTTON_CANCEL,
+                                       CMessageBox::BUTTON_CANCEL);
+    }
+    if (answer == CMessageBox::BUTTON_CANCEL)
+        return false;
+    g_pOSCMControl->SetOSCMMode(false, answer == CMessageBox::BUTTON_YES);
+    return true;
+}
+
+void CHostWindow::AdjustSeams(int nTarget, int nDelta)
+{
+    m_simulation.OSCM().AdjustSelectedSeams(nTarget, nDelta);
 }
 
 void CHostWindow::FollowControls()

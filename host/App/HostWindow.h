@@ -25,15 +25,22 @@ public:
     /// Called on whichever thread changed a control.
     void Update(int nMessage) override;
 
+    /// Stores the zoom at which the whole canvas is in view, as a saved project would bring its own. The window is
+    /// shown.
+    void FitCanvas();
+
 public slots:
     void ShowView(int nViewID);
 
 private slots:
     void FollowControls();
     void ShowStatusTip();
+    void AdjustSeams(int nTarget, int nDelta);
 
 private:
     void ConnectHub();
+    /// Ends colour management if its toolbar has not. False when the user would rather stay.
+    bool LeaveOSCMMode();
 
     CSimulation& m_simulation;
     CViewArea* m_pViewArea;

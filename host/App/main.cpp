@@ -67,6 +67,7 @@ int main(int argc, char* argv[])
 
     CHostWindow window(simulation);
     window.show();
+    window.FitCanvas();
     window.ShowView(options.viewID);
     if (!screenshot.isOpen())
         return QApplication::exec();

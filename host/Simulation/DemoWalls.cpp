@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kFullHdPreset = 1;
 constexpr SCanvasGrid kGrid{125, 131, 145, 255, 64};
-constexpr QRgb kGroupColor = 0xF0A030;
+constexpr QRgb kGroupColor = 0x2421C2;
 
 constexpr int kBlockSide = 16; ///< cabinets
 constexpr int kBlocksPerRow = 8;
@@ -152,14 +152,14 @@ SWall MakeEmptyWall()
     wall.project.grid = kGrid;
     wall.project.inputColorSpace.bFixed = false;
     wall.project.inputColorSpace.nWhiteMode = WHITE_BY_TEMPERATURE;
-    AddLayer(wall.project, kMainLayer, "Main screen");
+    AddLayer(wall.project, kMainLayer, "Screen");
     return wall;
 }
 
 SWall MakeSampleWall()
 {
     SWall wall = MakeEmptyWall();
-    AddLayer(wall.project, kStageLayer, "Stage front");
+    AddLayer(wall.project, kStageLayer, "Stage");
     for (const SBlock& block : kSampleBlocks) {
         const QList<QUuid> ids = AddBlock(wall, block);
         if (block.nPort == kBannerPort)

@@ -4,6 +4,16 @@
 #include <functional>
 #include <tuple>
 
+namespace {
+
+CSimOSCMControl::Adjustment Sum(CSimOSCMControl::Adjustment total, const CSimOSCMControl::Adjustment& steps)
+{
+    std::transform(total.begin(), total.end(), steps.begin(), total.begin(), std::plus<>());
+    return total;
+}
+
+} // namespace
+
 bool CSimOSCMControl::SSeamOrder::operator()(const SSeamInfo& a, const SSeamInfo& b) const
 {
     const auto key = [](const SSeamInfo& r) { return std::tie(r.nPort, r.nIndex, r.nX, r.nY, r.nWidth, r.nHeight); };
@@ -26,10 +36,8 @@ void CSimOSCMControl::SetOSCMMode(bool bOn, bool bCommit)
 
 void CSimOSCMControl::CommitPending()
 {
-    for (const auto& [seam, steps] : m_pending) {
-        Adjustment& total = m_committed[seam];
-        std::transform(total.begin(), total.end(), steps.begin(), total.begin(), std::plus<>());
-    }
+    for (const auto& [seam, steps] : m_pending)
+        m_committed[seam] = Sum(m_committed[seam], steps);
 }
 
 void CSimOSCMControl::SelectSeam(SSeamInfo seam)
@@ -52,6 +60,11 @@ QList<SSeamInfo> CSimOSCMControl::GetSelectedSeams() const
     return m_state.Locked([&] { return QList<SSeamInfo>(m_selected.begin(), m_selected.end()); });
 }
 
+int CSimOSCMControl::GetSelectedSeamCount() const
+{
+    return m_state.Locked([&] { return static_cast<int>(m_selected.size()); });
+}
+
 void CSimOSCMControl::AdjustSelectedSeams(int nTarget, int nDelta)
 {
     if (nTarget < 0 || nTarget >= static_cast<int>(std::tuple_size_v<Adjustment>) || nDelta == 0)
@@ -69,6 +82,13 @@ void CSimOSCMControl::AdjustSelectedSeams(int nTarget, int nDelta)
 bool CSimOSCMControl::HasPendingAdjustments() const
 {
     return m_state.Locked([&] { return !m_pending.empty(); });
+}
+
+CSimOSCMControl::Adjustment CSimOSCMControl::GetFirstSelectedAdjustment() const
+{
+    const auto first =
+        m_state.Locked([&] { return m_selected.empty() ? std::nullopt : std::optional(*m_selected.begin()); });
+    return first ? Sum(GetCommittedAdjustment(*first), GetPendingAdjustment(*first)) : Adjustment{};
 }
 
 CSimOSCMControl::Adjustment CSimOSCMControl::Find(const Adjustments& adjustments, const SSeamInfo& seam) const

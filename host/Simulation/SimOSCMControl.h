@@ -28,6 +28,7 @@ public:
     void ClearSeamSelection() override;
     /// Ordered by port, string position and rectangle.
     QList<SSeamInfo> GetSelectedSeams() const;
+    int GetSelectedSeamCount() const;
 
     /// Steps target 0 to 2 of every selected seam and tells the runtime control that there is something to commit.
     void AdjustSelectedSeams(int nTarget, int nDelta);
@@ -35,6 +36,8 @@ public:
     /// What the next commit adds to the committed adjustment.
     Adjustment GetPendingAdjustment(const SSeamInfo& seam) const { return Find(m_pending, seam); }
     Adjustment GetCommittedAdjustment(const SSeamInfo& seam) const { return Find(m_committed, seam); }
+    /// Committed and pending together; zero while no seam is selected.
+    Adjustment GetFirstSelectedAdjustment() const;
 
 private:
     /// Ignores the module size, which the record that unselects a seam lacks.

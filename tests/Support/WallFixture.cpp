@@ -6,8 +6,6 @@
 
 #include <QDeadlineTimer>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kSettleTimeoutMs = 60000;
@@ -50,11 +48,11 @@ void CWallFixture::Settle()
     const QDeadlineTimer deadline(kSettleTimeoutMs);
     for (int nQuiet = 0; nQuiet < kQuietLooks;) {
         if (deadline.hasExpired())
-            QFAIL("The workers did not settle");
-        const bool bIdleBefore = AreWorkersIdle();
+            QFAIL(qPrintable("These workers did not settle: " + GetBusyWorkers().join(", ")));
+        const bool bIdleBefore = GetBusyWorkers().isEmpty();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (bIdleBefore && AreWorkersIdle()) {
+        if (bIdleBefore && GetBusyWorkers().isEmpty()) {
             ++nQuiet;
         } else {
             nQuiet = 0;
@@ -63,11 +61,13 @@ void CWallFixture::Settle()
     }
 }
 
-bool CWallFixture::AreWorkersIdle() const
+QStringList CWallFixture::GetBusyWorkers() const
 {
-    const QList<CWorkerThread*> threads = m_pArea->findChildren<CWorkerThread*>();
-    return std::all_of(threads.cbegin(), threads.cend(), [](const CWorkerThread* pThread) {
+    QStringList names;
+    for (const CWorkerThread* pThread : m_pArea->findChildren<CWorkerThread*>()) {
         const auto* pSender = qobject_cast<const CDataSendThread*>(pThread->GetWorker());
-        return pThread->GetWorker()->IsIdle() && !(pSender && pSender->HasUnsentEdits());
-    });
+        if (!pThread->GetWorker()->IsIdle() || (pSender && pSender->HasUnsentEdits()))
+            names.append(pThread->objectName());
+    }
+    return names;
 }

@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    bool AreWorkersIdle() const;
+    QStringList GetBusyWorkers() const;
 
     CSimulation m_simulation;
     std::unique_ptr<CViewArea> m_pArea;

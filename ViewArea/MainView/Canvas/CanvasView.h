@@ -68,6 +68,7 @@ private slots:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -136,6 +137,7 @@ private:
     /// Ends the running gesture, lets the queued edits reach the controls ahead of any direct call, and holds the
     /// detector off.
     [[nodiscard]] CEditScope BeginCommand();
+    void BeginGesture();
     /// What the gesture has already changed is recorded; what it only previews is dropped.
     void AbandonGesture();
     void ResetGesture();

@@ -5,6 +5,7 @@
 #include "CursorItem.h"
 #include "RuntimeControl.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 namespace {
@@ -35,6 +36,25 @@ CEditScope CCanvasView::BeginCommand()
     return CEditScope(m_pData);
 }
 
+void CCanvasView::BeginGesture()
+{
+    m_bButtonHeld = true;
+    qApp->installEventFilter(this);
+}
+
+/// Qt does not grab the mouse for a press made while another button is down, so its release may go to any widget.
+bool CCanvasView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType()) {
+        const auto abandonIfReleased = [this] {
+            if (QGuiApplication::mouseButtons() == Qt::NoButton)
+                AbandonGesture();
+        };
+        QMetaObject::invokeMethod(this, abandonIfReleased, Qt::QueuedConnection);
+    }
+    return QGraphicsView::eventFilter(watched, event);
+}
+
 void CCanvasView::AbandonGesture()
 {
     if (!m_bButtonHeld)
@@ -57,6 +77,7 @@ void CCanvasView::ResetGesture()
 
     m_bButtonHeld = m_bPressedOnItem = m_bAltDragArmed = m_bBandAllowed = m_bBandActive = false;
     m_bAddPressed = m_bResizing = false;
+    qApp->removeEventFilter(this);
     m_listDragged.clear();
     m_pData->SetDragging(false);
     m_pData->SetPropertyEditing(false);
@@ -82,7 +103,7 @@ void CCanvasView::mousePressEvent(QMouseEvent* event)
 void CCanvasView::DispatchPress(QMouseEvent* event)
 {
     const CEditScope edit = BeginCommand();
-    m_bButtonHeld = true;
+    BeginGesture();
     m_pData->SetPropertyEditing(true);
 
     const EnCanvasOperateMode mode = GetOperateMode();
@@ -155,7 +176,7 @@ void CCanvasView::mouseDoubleClickEvent(QMouseEvent* event)
     QGraphicsView::mouseDoubleClickEvent(event);
     if (mode == OPERATE_MODE_SELECT && !m_pScene->selectedItems().isEmpty())
         ActionSlots(ACTION_SELECT_STRING);
-    m_bButtonHeld = true;
+    BeginGesture();
 }
 
 void CCanvasView::keyPressEvent(QKeyEvent* event)

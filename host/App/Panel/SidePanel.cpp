@@ -3,6 +3,7 @@
 #include "AddCabinetPage.h"
 #include "GamutPage.h"
 #include "InputsPage.h"
+#include "OSCMPage.h"
 #include "RuntimeControl.h"
 #include "SelectionPages.h"
 
@@ -26,6 +27,7 @@ QList<CPanelPage*> CreatePages(SPanelContext context, QWidget* parent)
     pages.append(new CArraySizePage(context, parent));
     pages.append(new CGamutPage(context, parent));
     pages.append(new CInputsPage(context, parent));
+    pages.append(new COSCMPage(context, parent));
     return pages;
 }
 

@@ -180,14 +180,14 @@ private slots:
 
             Click(FindButton(m_pPopup, kDelete));
             QCOMPARE(responder.GetTexts(), {"Deleting this layer will delete cabinets on this layer.Continue?"});
-            QCOMPARE(Stack(), "Stage front,Main screen");
+            QCOMPARE(Stack(), "Stage,Screen");
             QCOMPARE(Cabinets().size(), nCabinets);
             QCOMPARE(Records(), {OPERATE_DELETE_LAYER});
         }
         const CMessageBoxResponder responder(CMessageBox::BUTTON_YES);
         Reopen();
         Click(FindButton(m_pPopup, kDelete));
-        QCOMPARE(Stack(), "Main screen");
+        QCOMPARE(Stack(), "Screen");
         QVERIFY(Cabinets().size() < nCabinets);
         QCOMPARE(Records().size(), 2);
         Reopen();
@@ -222,14 +222,14 @@ private slots:
         // A double click whose press slips a little.
         SendDrag(m_pTree->viewport(), EyePos(0), EyePos(0) + QPoint(0, 4));
         QTest::mouseDClick(m_pTree->viewport(), Qt::LeftButton, {}, EyePos(0));
-        QCOMPARE(Stack(), "(Stage front),Main screen");
+        QCOMPARE(Stack(), "(Stage),Screen");
         QCOMPARE(g_pRuntimeControl->GetCurrentLayerID(), mainId);
         QCOMPARE(LayersWithSelection(), {mainId});
         QCOMPARE(pAll->checkState(), Qt::PartiallyChecked);
 
         for (const bool bShow : {true, false, true}) {
             Click(pAll);
-            QCOMPARE(Stack(), bShow ? "Stage front,Main screen" : "(Stage front),(Main screen)");
+            QCOMPARE(Stack(), bShow ? "Stage,Screen" : "(Stage),(Screen)");
             QCOMPARE(pAll->checkState(), bShow ? Qt::Checked : Qt::Unchecked);
             QCOMPARE(GetNodeInfo(Row(0)).m_bVisible, bShow);
         }
@@ -248,9 +248,9 @@ private slots:
         QTest::newRow("new name") << QStringList{"Truss"} << Qt::Key_Return << "Truss";
         QTest::newRow("65 bytes") << QStringList{strFull, "b"} << Qt::Key_Return << strFull;
         QTest::newRow("two-byte letters") << QStringList{strWide, "b"} << Qt::Key_Return << strWide;
-        QTest::newRow("same name") << QStringList{"Stage front"} << Qt::Key_Return << "Stage front";
-        QTest::newRow("empty") << QStringList{""} << Qt::Key_Return << "Stage front";
-        QTest::newRow("cancelled") << QStringList{"Truss"} << Qt::Key_Escape << "Stage front";
+        QTest::newRow("same name") << QStringList{"Stage"} << Qt::Key_Return << "Stage";
+        QTest::newRow("empty") << QStringList{""} << Qt::Key_Return << "Stage";
+        QTest::newRow("cancelled") << QStringList{"Truss"} << Qt::Key_Escape << "Stage";
     }
 
     void renames()
@@ -265,10 +265,10 @@ private slots:
             pEditor->insert(strInput);
         Finish(pEditor, key);
 
-        QCOMPARE(Stack(), name + ",Main screen");
+        QCOMPARE(Stack(), name + ",Screen");
         QCOMPARE(GetNodeInfo(Row(0)).m_strName, name);
         QVERIFY(!Row(0).data(LAYER_ROLE_EDITING).toBool());
-        QCOMPARE(Records(), name == "Stage front" ? QList<int>() : QList<int>{OPERATE_RENAME_LAYER});
+        QCOMPARE(Records(), name == "Stage" ? QList<int>() : QList<int>{OPERATE_RENAME_LAYER});
     }
 
     void opensTheEditorOnAStoredNameOverTheLimit()
@@ -290,15 +290,15 @@ private slots:
 
     void dropsARowAboveAnother_data()
     {
-        const QString strBefore = "B,A,Stage front,Main screen";
+        const QString strBefore = "B,A,Stage,Screen";
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("onto");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("stack");
         QTest::newRow("downward") << 0 << 2 << "Item Data"
-                                  << "A,B,Stage front,Main screen";
+                                  << "A,B,Stage,Screen";
         QTest::newRow("upward") << 2 << 0 << "Item Data"
-                                << "Stage front,B,A,Main screen";
+                                << "Stage,B,A,Screen";
         QTest::newRow("onto itself") << 1 << 1 << "Item Data" << strBefore;
         QTest::newRow("below the rows") << 1 << 4 << "Item Data" << strBefore;
         QTest::newRow("foreign data") << 2 << 0 << "text/plain" << strBefore;

@@ -1,4 +1,5 @@
 #include "HostWindow.h"
+#include "Interaction.h"
 #include "SidePanel.h"
 #include "Simulation.h"
 #include "TestMain.h"
@@ -60,6 +61,27 @@ private slots:
         QCOMPARE(g_pRuntimeControl->GetCurrentView(), CUi::VIEW_ONLINE);
         QMetaObject::invokeMethod(pHub, "SignalExpandProperty", Q_ARG(bool, false));
         QVERIFY(!window.findChild<CSidePanel*>()->isVisible());
+    }
+
+    void leavingColourManagementByTheMenuEndsTheMode()
+    {
+        CSimulation simulation;
+        CSimOSCMControl& oscm = simulation.OSCM();
+        CHostWindow window(simulation);
+        window.show();
+        oscm.SelectSeam({});
+
+        for (const auto answer : {CMessageBox::BUTTON_CANCEL, CMessageBox::BUTTON_YES, CMessageBox::BUTTON_NO}) {
+            window.ShowView(CUi::VIEW_OSCM);
+            QMetaObject::invokeMethod(window.findChild<CViewArea*>()->GetSender(), "SeamKeyPress", Q_ARG(int, 1),
+                                      Q_ARG(int, 1));
+            const CMessageBoxResponder responder(answer);
+            window.ShowView(CUi::VIEW_ONLINE);
+            const bool bStays = answer == CMessageBox::BUTTON_CANCEL;
+            QCOMPARE(oscm.IsOSCMMode(), bStays);
+            QCOMPARE(g_pRuntimeControl->GetCurrentView(), bStays ? CUi::VIEW_OSCM : CUi::VIEW_ONLINE);
+        }
+        QCOMPARE(oscm.GetCommittedAdjustment({})[1], 2);
     }
 };
 

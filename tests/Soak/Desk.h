@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QEvent>
+#include <QSet>
+#include <QWidget>
+
+/// A mouse and a keyboard. Their events enter at the window, as the platform's do, so that grabs, hover, focus,
+/// shortcuts and pop-ups all behave as they do for a user. Positions are global.
+class CDesk
+{
+public:
+    explicit CDesk(QWidget& window);
+
+    void MoveTo(QPoint pos);
+    void Press(Qt::MouseButton button);
+    void Release(Qt::MouseButton button);
+    /// A press right after a release in the same place then counts as a double click.
+    void Hurry() { m_bHurried = true; }
+    void TurnWheel(int nDelta);
+    void PressKey(int nKey);
+    void ReleaseKey(int nKey);
+    void SetModifiers(Qt::KeyboardModifiers modifiers) { m_modifiers = modifiers; }
+    /// Takes the hands off every button and key.
+    void LetGo();
+
+    QPoint GetPos() const { return m_pos; }
+    bool IsHeld(Qt::MouseButton button) const { return m_buttons.testFlag(button); }
+    bool IsKeyHeld(int nKey) const { return m_keys.contains(nKey); }
+
+private:
+    /// The open pop-up or dialog, else the main window.
+    QWidget* GetTarget() const;
+    void SendMouse(QEvent::Type type, Qt::MouseButton button);
+
+    QWidget& m_window;
+    QPoint m_pos;
+    Qt::MouseButtons m_buttons;
+    Qt::KeyboardModifiers m_modifiers;
+    QSet<int> m_keys;
+    int m_nTimestampMs = 0;
+    bool m_bHurried = false;
+};

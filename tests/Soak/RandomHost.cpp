@@ -1,0 +1,127 @@
+#include "RandomHost.h"
+
+#include "CanvasCommands.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr int kSparseWall = 10;
+
+} // namespace
+
+CRandomHost::CRandomHost(CWallFixture& wall, CDice& dice)
+    : m_wall(wall)
+    , m_dice(dice)
+{
+}
+
+void CRandomHost::Act()
+{
+    using Self = CRandomHost;
+    (this->*m_dice.Pick({&Self::SwitchView, &Self::SendMenuCode, &Self::SendMenuCode, &Self::SendMenuCode,
+                         &Self::SendCanvasAction, &Self::SendCanvasAction, &Self::EditCanvasProperty,
+                         &Self::DriveOtherViews, &Self::ChangeChoices}))();
+}
+
+void CRandomHost::Rest()
+{
+    Invoke(GetCanvas(), "PropertyToView", PROPERTY_EDIT_END);
+}
+
+void CRandomHost::SwitchView()
+{
+    const int nViewID =
+        m_dice.Percent(45) ? CUi::VIEW_CANVAS : m_dice.Between(CUi::VIEW_CANVAS - 1, CUi::VIEW_DYNAMIC + 1);
+    m_wall.Area().SetView(static_cast<CUi::EnViewID>(nViewID));
+}
+
+void CRandomHost::SendMenuCode()
+{
+    // Most editing needs the edit mode, so the other modes must not last.
+    m_wall.Area().DealMenuBarActicon(m_dice.Percent(45)
+                                         ? m_dice.Pick({MENU_UNDO, MENU_REDO, MENU_VIEW_EDIT, MENU_VIEW_EDIT})
+                                         : m_dice.Between(MENU_UNDO - 1, MENU_VIEW_VIDEO_ON_CABINETS + 1));
+}
+
+void CRandomHost::SendCanvasAction()
+{
+    Invoke(GetCanvas(), "ActionSlots", m_dice.Between(ACTION_GROUP - 1, ACTION_CHANGE_TYPE + 1), MakeValue());
+}
+
+void CRandomHost::EditCanvasProperty()
+{
+    const int nProperty = m_dice.Between(PROPERTY_EDIT_BEGIN - 1, PROPERTY_ARRAY_SIZE + 1);
+    const QVariant fitting = nProperty == PROPERTY_ARRAY_SIZE
+                                 ? QVariant(QSize(m_dice.Between(1, 18), m_dice.Between(1, 18)))
+                                 : QVariant(m_dice.Between(ARRANGE_LEFT, ARRANGE_VDISTRIBUTE));
+    Invoke(GetCanvas(), "PropertyToView", nProperty, m_dice.Percent(70) ? fitting : MakeValue());
+}
+
+void CRandomHost::DriveOtherViews()
+{
+    CViewArea& area = m_wall.Area();
+    const QVariant arrow = m_dice.Between(Qt::Key_Left, Qt::Key_Down);
+    Invoke(area.GetReciver(CUi::VIEW_OSCM), "PropertyToView", 0, m_dice.Percent(70) ? arrow : MakeValue());
+    Invoke(area.GetToolBar(TOOLBAR_OSCM), "PropertyToTool", 0, MakeValue());
+
+    const QVariant mask = QVariant::fromValue(m_dice.Pick(m_wall.Sim().InputSignals().GetSignals()));
+    const QVariant rect = QRectF(m_dice.In({0, 0, 1500, 800}), QSize(m_dice.Between(0, 900), m_dice.Between(0, 600)));
+    QVERIFY(QMetaObject::invokeMethod(area.GetReciver(CUi::VIEW_INPUTS), "SetSignalLayerRect",
+                                      Q_ARG(QVariant, m_dice.Percent(80) ? mask : MakeValue()),
+                                      Q_ARG(QVariant, m_dice.Percent(70) ? rect : MakeValue())));
+}
+
+void CRandomHost::ChangeChoices()
+{
+    CSimulation& sim = m_wall.Sim();
+    sim.Runtime().SetCurrentOutputPort(m_dice.Percent(90) ? m_dice.Between(0, 2) : kNoPort);
+    sim.Runtime().SetAddArrayAsGroup(m_dice.Percent(50));
+    sim.Runtime().SetOSCMSelectMode(m_dice.Pick({OSCM_SELECT_ALL_SEAM, OSCM_SELECT_MODULE, OSCM_SELECT_PANEL}));
+    sim.Preferences().SetBoxSelectMode(m_dice.Between(BOX_SELECT_CONTAINED, BOX_SELECT_BY_DIRECTION));
+    sim.Cabinets().SetSelectionLocked(m_dice.Percent(15));
+    sim.Canvas().SetCabinetEditEnabled(true);
+
+    // The toolbar's button alone would seldom start adding.
+    const SCabinetParam type = g_pCabinetLibControl->GetCabinetParam(m_dice.Pick({DEMO_TYPE_SQUARE, DEMO_TYPE_WIDE}));
+    sim.Runtime().SetAddCabinetType(type.nType);
+    sim.Runtime().SetAddCabinetSize({type.nWidth, type.nHeight});
+    sim.Runtime().SetOperateMode(m_dice.Percent(40) ? OPERATE_MODE_ADD : OPERATE_MODE_SELECT);
+
+    // Another project is opened now and then, and soon after the user has deleted most of this one.
+    QMap<QUuid, SCabinetInfo> cabinets;
+    g_pCabinetControl->GetCabinetMap(cabinets);
+    if (cabinets.size() < kSparseWall || m_dice.Percent(5))
+        sim.LoadSampleWall();
+    else if (m_dice.Percent(5))
+        sim.LoadGeneratedWall(kMaxCabinetsPerPort - m_dice.Between(0, 6), m_dice.Pick({0, 16}));
+}
+
+QVariant CRandomHost::MakeValue()
+{
+    QMap<QUuid, SGroupInfo> groups;
+    QMap<QUuid, SLayerRecord> layers;
+    g_pCabinetControl->GetGroupMap(groups);
+    g_pCanvasControl->GetLayerMap(layers);
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    const QVariant values[] = {QVariant(),
+                               true,
+                               true,
+                               false,
+                               m_dice.Between(-2, 9),
+                               m_dice.Pick({kIntMin, kIntMax}),
+                               "text",
+                               QSize(m_dice.Pick({0, -3, 2, kIntMax}), m_dice.Pick({1, 65536, kIntMax})),
+                               QRectF(-50, 1e12, dNaN, -1),
+                               MakeDemoId(DEMO_ID_GROUP, 999),
+                               m_dice.Pick(groups.keys() << QUuid()),
+                               m_dice.Pick(layers.keys() << QUuid())};
+    return m_dice.Pick(values);
+}
+
+void CRandomHost::Invoke(QObject* pReceiver, const char* pszSlot, int nID, const QVariant& value)
+{
+    QVERIFY(QMetaObject::invokeMethod(pReceiver, pszSlot, Q_ARG(int, nID), Q_ARG(QVariant, value)));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Dice.h"
+#include "WallFixture.h"
+
+/// A host that switches views and sends menu codes and slot calls at any time, with good values and bad ones.
+class CRandomHost
+{
+public:
+    CRandomHost(CWallFixture& wall, CDice& dice);
+
+    void Act();
+    /// Ends the property edit that may be open, as every host has to.
+    void Rest();
+
+private:
+    void SwitchView();
+    void SendMenuCode();
+    void SendCanvasAction();
+    void EditCanvasProperty();
+    void DriveOtherViews();
+    void ChangeChoices();
+
+    QVariant MakeValue();
+    static void Invoke(QObject* pReceiver, const char* pszSlot, int nID, const QVariant& value = {});
+    QObject* GetCanvas() const { return m_wall.Area().GetReciver(CUi::VIEW_CANVAS); }
+
+    CWallFixture& m_wall;
+    CDice& m_dice;
+};
