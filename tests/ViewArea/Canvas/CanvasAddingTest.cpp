@@ -89,6 +89,16 @@ private slots:
         QVERIFY(AllCabinets().size() == 1 && AllGroups().isEmpty());
     }
 
+    void aNewArrayKeepsItsShapeAtTheScenesEdge()
+    {
+        StartAdding();
+        m_pWall->Drag({{364, 364}, {490, 370}});
+        QTest::keyClick(m_pWall->View(), Qt::Key_Escape);
+        m_pWall->Drag({{450, 320}, {5, 5}});
+        VERIFY_IN_STEP(*m_pWall);
+        QCOMPARE(DescribeString({}), "0,0 1,0");
+    }
+
     void keepsAPortWithinItsLimit()
     {
         AddBlock({0, 800}, {25, 10});
