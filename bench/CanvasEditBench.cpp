@@ -150,7 +150,7 @@ void WireStep(benchmark::State& state)
     CCanvasWall wall(state, 0);
     const QUuid id = GetCabinets().firstKey();
     const QPoint ptFrom = wall.View().mapFromScene(kGrip);
-    const QPoint ptTo = wall.View().mapFromScene(kSide / 2, kSide / 2);
+    const QPoint ptTo = wall.View().mapFromScene(QPoint(kSide, kSide) / 2);
     wall.Menu(MENU_EDIT_TOPOLOGY);
     for ([[maybe_unused]] auto _ : state) {
         Untimed(state, [&] {
