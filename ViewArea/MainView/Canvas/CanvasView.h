@@ -153,11 +153,12 @@ private:
     static QList<int> GetSelectionPages(bool bWithCabinets);
     CabinetMap GetSelectedCabinets(bool bWithGroups) const;
     GroupMap GetSelectedGroups() const;
+    void UpdateMoveLimits(const QList<QGraphicsItem*>& selection);
     void ShowPagesOfItemAt(QPointF ptScene);
     /// Changes the selection of all items and announces it once.
     void SelectItems(const std::function<bool(const QGraphicsItem*)>& isWanted);
     void SelectAll();
-    void SelectLike(bool (*isAlike)(const SCanvasCabinetRecord&, const SCanvasCabinetRecord&));
+    bool SelectLike(bool (*isAlike)(const SCanvasCabinetRecord&, const SCanvasCabinetRecord&));
     void ClearSelectedRecords();
 
     // CanvasViewPicking.cpp

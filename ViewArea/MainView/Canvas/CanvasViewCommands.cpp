@@ -114,11 +114,15 @@ void CCanvasView::RunEditAction(int nAction, const QVariant& value)
         SetSelectionGroup({});
         return;
     case ACTION_SELECT_STRING:
-        return SelectLike(IsInSameString);
+        if (SelectLike(IsInSameString))
+            UpdateCabinetItem();
+        return;
     case ACTION_CLEAR_TOPOLOGY:
         return ClearTopology();
     case ACTION_SELECT_SAME_TYPE:
-        return SelectLike(IsOfSameType);
+        if (SelectLike(IsOfSameType))
+            UpdateCabinetInfo();
+        return;
     case ACTION_MOVE_TO_LAYER:
         return MoveSelectionToLayer(value.toUuid());
     case ACTION_SEND_TO_BACK:

@@ -117,6 +117,7 @@ void CCanvasView::RecordDrag()
 void CCanvasView::MoveSelectionBy(int nKey)
 {
     const CEditScope edit = BeginCommand();
+    UpdateMoveLimits(m_pScene->selectedItems());
     const int dx = int{nKey == Qt::Key_Right} - int{nKey == Qt::Key_Left};
     const int dy = int{nKey == Qt::Key_Down} - int{nKey == Qt::Key_Up};
     for (QGraphicsItem* pItem : GetMovableSelection())

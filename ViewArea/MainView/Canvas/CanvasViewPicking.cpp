@@ -61,6 +61,7 @@ void CCanvasView::PressLeft(QMouseEvent* event)
         const QGraphicsItem* pPressed = m_pScene->mouseGrabberItem();
         m_bPressedOnItem = pPressed && pPressed->flags().testFlag(QGraphicsItem::ItemIsMovable);
         m_ptDragLast = ptScene;
+        UpdateMoveLimits(m_pScene->selectedItems()); // a selection made while adding has none yet
         return;
     }
 

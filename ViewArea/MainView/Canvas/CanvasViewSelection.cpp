@@ -63,15 +63,19 @@ void CCanvasView::ItemChanged(bool bKeep)
         return;
     }
 
+    UpdateMoveLimits(selection);
+    const bool bOnCanvas = g_pRuntimeControl->GetCurrentView() == CUi::VIEW_CANVAS;
+    if (bOnCanvas && m_pData->GetViewMode() != VIEW_MODE_HEAT_MAP && (!bKeep || shown.isEmpty()))
+        ShowOtherPages(GetSelectionPages(!FilterItems<CCabinetItem>(selection).isEmpty()));
+}
+
+void CCanvasView::UpdateMoveLimits(const QList<QGraphicsItem*>& selection)
+{
     const QList<CCabinetItem*> cabinets = FilterItems<CCabinetItem>(selection);
     m_pData->SetSelectionMovable(std::none_of(cabinets.begin(), cabinets.end(), [](const CCabinetItem* pCabinet) {
         return pCabinet->GetShownInfo().m_bLocked;
     }));
     SetMoveMargins(selection);
-
-    const bool bOnCanvas = g_pRuntimeControl->GetCurrentView() == CUi::VIEW_CANVAS;
-    if (bOnCanvas && m_pData->GetViewMode() != VIEW_MODE_HEAT_MAP && (!bKeep || shown.isEmpty()))
-        ShowOtherPages(GetSelectionPages(!cabinets.isEmpty()));
 }
 
 CabinetMap CCanvasView::GetSelectedCabinets(bool bWithGroups) const
@@ -115,12 +119,12 @@ void CCanvasView::SelectAll()
     SelectItems([](const QGraphicsItem*) { return true; });
 }
 
-/// Adds every cabinet that is like the first selected one.
-void CCanvasView::SelectLike(bool (*isAlike)(const SCanvasCabinetRecord&, const SCanvasCabinetRecord&))
+/// Adds every cabinet that is like the first selected one; false when there is none. The items are left alone.
+bool CCanvasView::SelectLike(bool (*isAlike)(const SCanvasCabinetRecord&, const SCanvasCabinetRecord&))
 {
     const CabinetMap selection = GetSelectedCabinets(false);
     if (selection.isEmpty())
-        return;
+        return false;
 
     CabinetMap cabinets;
     m_pData->GetCabinetMap(cabinets);
@@ -132,7 +136,7 @@ void CCanvasView::SelectLike(bool (*isAlike)(const SCanvasCabinetRecord&, const 
         }
     }
     g_pCabinetControl->SetCabinetsSelected(ids, true);
-    UpdateCabinetItem();
+    return true;
 }
 
 /// The items follow at their next update.

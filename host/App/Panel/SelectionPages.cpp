@@ -12,13 +12,13 @@
 
 namespace {
 
-/// Columns by rows; invalid unless the cabinets are alike and leave no place empty.
+/// Columns by rows; invalid unless the cabinets are unlocked and alike, and leave no place empty.
 QSize MeasureArray(const QMap<QUuid, SCabinetInfo>& cabinets)
 {
     QSet<int> columns;
     QSet<int> rows;
     for (const SCabinetInfo& cabinet : cabinets) {
-        if (cabinet.nType != cabinets.first().nType || cabinet.nPort != cabinets.first().nPort)
+        if (cabinet.bLocked || cabinet.nType != cabinets.first().nType || cabinet.nPort != cabinets.first().nPort)
             return {};
         columns.insert(cabinet.nX);
         rows.insert(cabinet.nY);

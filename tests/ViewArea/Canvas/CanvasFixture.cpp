@@ -21,6 +21,50 @@ QColor CCanvasFixture::ColorAt(QPoint pt) const
     return View()->viewport()->grab().toImage().pixelColor(View()->mapFromScene(pt));
 }
 
+void CCanvasFixture::Invoke(const char* pszSlot, int nCode, const QVariant& value)
+{
+    QMetaObject::invokeMethod(Area().GetReciver(CUi::VIEW_CANVAS), pszSlot, Q_ARG(int, nCode), Q_ARG(QVariant, value));
+}
+
+void CCanvasFixture::Select(const QList<int>& cabinets)
+{
+    Settle();
+    SelectCabinets(cabinets);
+    Settle();
+}
+
+void CCanvasFixture::Press(QPoint pt, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    Move(pt);
+    m_button = button;
+    m_modifiers = modifiers;
+    QTest::mousePress(View()->viewport(), button, modifiers, View()->mapFromScene(pt));
+}
+
+void CCanvasFixture::Move(QPoint pt)
+{
+    SendMouseMove(View()->viewport(), View()->mapFromScene(pt), m_button, m_modifiers);
+}
+
+void CCanvasFixture::Release(QPoint pt)
+{
+    QTest::mouseRelease(View()->viewport(), std::exchange(m_button, Qt::NoButton), m_modifiers,
+                        View()->mapFromScene(pt));
+}
+
+void CCanvasFixture::Click(QPoint pt, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    Drag({pt}, button, modifiers);
+}
+
+void CCanvasFixture::Drag(const QList<QPoint>& path, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    Press(path.first(), button, modifiers);
+    for (const QPoint pt : path.mid(1))
+        Move(pt);
+    Release(path.last());
+}
+
 QString CCanvasFixture::FindMismatch()
 {
     if (Store()->IsDragging() || Store()->IsPropertyEditing())

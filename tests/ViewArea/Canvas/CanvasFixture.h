@@ -26,10 +26,30 @@ public:
         return FilterItems<TItem>(View()->scene()->items());
     }
 
+    QList<int> History() { return Sim().Runtime().GetRecordedOperations(); }
+
     void Menu(int nCode) { Area().DealMenuBarActicon(nCode); }
+    void Action(int nAction, const QVariant& value = {}) { Invoke("ActionSlots", nAction, value); }
+    void Property(int nType, const QVariant& value = {}) { Invoke("PropertyToView", nType, value); }
+    /// Selects in the control and settles.
+    void Select(const QList<int>& cabinets);
+
+    void Press(QPoint pt, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+    /// With the buttons and modifiers of the press, if one is held.
+    void Move(QPoint pt);
+    void Release(QPoint pt);
+    void Click(QPoint pt, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+    /// Presses at the first point and releases at the last.
+    void Drag(const QList<QPoint>& path, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
 
     /// Settles, and then describes the first way in which the store or the items differ from the controls, if any.
     QString FindMismatch();
+
+private:
+    void Invoke(const char* pszSlot, int nCode, const QVariant& value);
+
+    Qt::MouseButton m_button = Qt::NoButton;
+    Qt::KeyboardModifiers m_modifiers;
 };
 
 /// Settles, and fails unless the canvas shows what the controls hold and is not busy.

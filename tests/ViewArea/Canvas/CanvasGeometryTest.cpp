@@ -1,4 +1,8 @@
+#include "Arranging.h"
+#include "ArrayLayout.h"
 #include "Fitting.h"
+#include "Segment.h"
+#include "Snapping.h"
 #include "TestMain.h"
 #include "Wiring.h"
 
@@ -76,6 +80,93 @@ private slots:
         QCOMPARE(CalcTickStep(1.0), 10);
         QCOMPARE(CalcTickStep(0.3), 20);
         QCOMPARE(CalcTickStep(0.12F), 50);
+    }
+
+    void snaps()
+    {
+        const QSize canvas(1000, 1000);
+        QCOMPARE(SnapToGrid({440, 80, 20, 60}, 100, canvas), QPoint(0, 20));
+        QCOMPARE(SnapToGrid({10, 75, 20, 100}, 100, canvas), QPoint(0, 26));
+        QCOMPARE(SnapToGrid({990, 95, 40, 8}, 100, canvas), QPoint(0, 5));
+
+        const QVector<QRect> targets{{100, 100, 129, 129}, {500, 110, 129, 129}};
+        QCOMPARE(SnapToEdges({258, 105, 129, 129}, targets), QPoint(-30, 5));
+        QCOMPARE(SnapToEdges({259, 600, 129, 129}, targets, {7, 9}), QPoint(7, 9));
+    }
+
+    void walksASegment()
+    {
+        QCOMPARE(GetSegmentPoints({3, 1}, {0, 0}), (QVector<QPoint>{{3, 1}, {2, 1}, {1, 1}, {0, 0}}));
+        QVERIFY(GetSegmentPoints({3, 1}, {3, 1}).isEmpty());
+    }
+
+    void placesADraggedArray_data()
+    {
+        QTest::addColumn<QPoint>("end");
+        QTest::addColumn<int>("nRoom");
+        QTest::addColumn<QRect>("layout"); // the origin, with columns and rows as the size
+
+        QTest::newRow("short of half") << QPoint(363, 300) << 256 << QRect(300, 300, 1, 1);
+        QTest::newRow("half") << QPoint(364, 300) << 256 << QRect(300, 300, 2, 1);
+        QTest::newRow("past the origin") << QPoint(-900, 200) << 256 << QRect(44, 172, 3, 2);
+        QTest::newRow("columns give way") << QPoint(700, 400) << 6 << QRect(300, 300, 3, 2);
+        QTest::newRow("rows do not") << QPoint(300, 1100) << 6 << QRect();
+    }
+
+    void placesADraggedArray()
+    {
+        QFETCH(QPoint, end);
+        QFETCH(int, nRoom);
+        const auto placed = PlaceDraggedArray({300, 300}, end, {128, 128}, nRoom);
+        QTEST(placed ? QRect(placed->origin, placed->count) : QRect(), "layout");
+    }
+
+    void resizesAnArray_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPoint>("travel");
+        QTest::addColumn<QRect>("layout");
+
+        QTest::newRow("right") << QPoint(683, 400) << QPoint(192, 500) << QRect(300, 300, 5, 2);
+        QTest::newRow("left, inward") << QPoint(295, 400) << QPoint(900, 0) << QRect(556, 300, 1, 2);
+        QTest::newRow("left, past the origin") << QPoint(304, 400) << QPoint(-900, 0) << QRect(44, 300, 5, 2);
+        QTest::newRow("bottom, past the top") << QPoint(400, 559) << QPoint(0, -900) << QRect(300, 300, 3, 1);
+        QTest::newRow("top right") << QPoint(687, 300) << QPoint(-128, -128) << QRect(300, 172, 2, 3);
+        QTest::newRow("inside") << QPoint(305, 305) << QPoint() << QRect();
+    }
+
+    void resizesAnArray()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, travel);
+        const QRect rcArray(300, 300, 384, 256);
+        const EnResizeHandle handle = FindResizeHandle(rcArray, press);
+        const SArrayLayout resized = CalcResizedArray(rcArray, {128, 128}, handle, press, press + travel);
+        QTEST(handle == HANDLE_NONE ? QRect() : QRect(resized.origin, resized.count), "layout");
+    }
+
+    void arranges_data()
+    {
+        QTest::addColumn<int>("nMode");
+        QTest::addColumn<QVector<QPoint>>("offsets");
+
+        using V = QVector<QPoint>;
+        QTest::newRow("left") << 0 << V{{-400, 0}, {0, 0}, {-150, 0}};
+        QTest::newRow("centre") << 1 << V{{-201, 0}, {199, 0}, {49, 0}};
+        QTest::newRow("right") << 2 << V{{0, 0}, {400, 0}, {250, 0}};
+        QTest::newRow("spread across") << 3 << V{{0, 0}, {0, 0}, {50, 0}};
+        QTest::newRow("top") << 4 << V{{0, 0}, {0, -30}, {0, -200}};
+        QTest::newRow("middle") << 5 << V{{0, 109}, {0, 69}, {0, -91}};
+        QTest::newRow("bottom") << 6 << V{{0, 220}, {0, 170}, {0, 20}};
+        QTest::newRow("spread down") << 7 << V{{0, 0}, {0, 70}, {0, 20}};
+        QTest::newRow("unknown") << 8 << V(3);
+    }
+
+    void arranges()
+    {
+        QFETCH(int, nMode);
+        const QVector<SArrangedFace> faces{{{400, 0, 100, 40}}, {{0, 30, 100, 60}, true}, {{150, 200, 100, 40}}};
+        QTEST(CalcArrangement(faces, {0, 0, 500, 260}, nMode), "offsets");
     }
 };
 

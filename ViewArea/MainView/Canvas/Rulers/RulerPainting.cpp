@@ -41,7 +41,7 @@ void PaintLabel(QPainter& painter, const SRuler& ruler, int nPixel, const QStrin
         painter.drawText(QRect(nPixel - nWidth / 2, kLabelTop, kNumberRoom, ruler.nThickness), Qt::AlignLeft, strText);
         return;
     }
-    painter.translate(3 * ruler.nThickness / 5, nPixel + kVerticalLabelShift);
+    painter.translate(ruler.MakePoint(nPixel + kVerticalLabelShift, 3 * ruler.nThickness / 5));
     painter.rotate(kQuarterTurnLeft);
     painter.drawText(0, 0, strText);
     painter.resetTransform();
