@@ -14,6 +14,7 @@ constexpr QColor kBackgroundColor(9, 10, 11);
 constexpr QColor kHoverLineColor(120, 120, 120, 200);
 constexpr QColor kBandColor(128, 128, 128, 128);
 constexpr QPointF kSceneOrigin(-10, -10);
+constexpr std::size_t kUsualSeamsPerCabinet = 12; // 2 x 2 modules
 
 /// The store's cabinets as they are seen from the front, with their types' module rows and columns.
 std::vector<SCanvasCabinetRecord> ReadCabinets()
@@ -117,6 +118,7 @@ void COSCMView::SelectWithin(const std::optional<QRectF>& area)
     };
     std::vector<QRect> rects;
     std::vector<SLineInfo> seams;
+    seams.reserve(m_finder.GetCabinets().size() * kUsualSeamsPerCabinet);
     const bool bRects = SelectsRects(GetSelectMode());
     for (const CCabinetRectItem* pCabinet : m_finder.GetCabinets()) {
         if (bRects) {
