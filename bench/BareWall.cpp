@@ -1,6 +1,7 @@
 #include "BareWall.h"
 
 #include "DemoWalls.h"
+#include "Fitting.h"
 #include "Limits.h"
 
 #include <QGraphicsItem>
@@ -59,7 +60,8 @@ CBareWall::CBareWall(int nCabinets)
     m_view.show();
     if (!QTest::qWaitForWindowExposed(&m_view))
         qFatal("The bare wall's window did not appear");
-    m_view.fitInView(m_scene.sceneRect(), Qt::KeepAspectRatio);
+    const float fScale = CalcFitScale(kBenchViewport, project.canvasSize);
+    m_view.scale(fScale, fScale);
     FlushPainting();
 }
 

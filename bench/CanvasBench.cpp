@@ -1,3 +1,4 @@
+#include "CanvasViewData.h"
 #include "CanvasViewThread.h"
 #include "CanvasWall.h"
 
@@ -48,6 +49,8 @@ void PaintVideo(benchmark::State& state)
 void DetectorPass(benchmark::State& state)
 {
     const CCanvasWall wall(state, kMaxCabinetsPerPort);
+    if (CCanvasViewData::GetInstance()->IsBusy())
+        state.SkipWithError("A pass over a busy store compares nothing");
     CCanvasViewThread detector;
     for ([[maybe_unused]] auto _ : state)
         detector.RunPass();

@@ -33,6 +33,9 @@ CEditScope CCanvasView::BeginCommand()
 {
     AbandonGesture();
     m_pSendWorker->Flush();
+    // The items catch up with what the detector has stored, which can store no more from here on.
+    const CEditScope catchingUp(m_pData);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     return CEditScope(m_pData);
 }
 

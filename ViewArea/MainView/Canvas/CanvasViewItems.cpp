@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kLineZPerLayer = 3;
 constexpr int kLineZ = 6;
 
 /// Port by port: each string in its order, then the cabinets outside it.
@@ -149,7 +148,7 @@ void CCanvasView::CreateLines(const QMap<int, CCabinetItem*>& string)
         pFrom->SetOutLine(pLine);
         pTo->SetInLine(pLine);
         const int nLayerOrder = qMax(pFrom->GetShownInfo().m_nLayerOrder, pTo->GetShownInfo().m_nLayerOrder);
-        pLine->setZValue(kLineZPerLayer * nLayerOrder + kLineZ);
+        pLine->setZValue(kZPerLayer * nLayerOrder + kLineZ);
         m_pScene->addItem(pLine);
         m_listLineItem.append(pLine);
     }

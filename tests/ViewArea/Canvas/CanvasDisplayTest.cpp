@@ -123,6 +123,19 @@ private slots:
         ShowCurrentLayer(true);
         VERIFY_IN_STEP(*m_pWall);
         QCOMPARE(CountShownLines(), 2);
+
+        // The same when it is hidden while there are no items.
+        const QUuid groupId = AddGroup({1});
+        g_pCabinetControl->SetGroupSelected(groupId, true);
+        m_pWall->Select({0});
+        m_pWall->Menu(MENU_VIEW_VIDEO_ONLY);
+        m_pWall->Settle();
+        ShowCurrentLayer(false);
+        m_pWall->Menu(MENU_VIEW_EDIT);
+        VERIFY_IN_STEP(*m_pWall);
+        m_pWall->Action(ACTION_DELETE);
+        VERIFY_IN_STEP(*m_pWall);
+        QCOMPARE(AllCabinets().size(), 3);
     }
 
     void aMovedItemIsRecordedAndUndoneAtOnce()

@@ -94,6 +94,20 @@ private slots:
         QCOMPARE(PosOf(2), QPoint(356, 100));
     }
 
+    void aSlowDragIsRecordedButATremblingClickIsNot()
+    {
+        m_pWall->Sim().Preferences().SetSnapToCabinet(false);
+        m_pWall->Drag({On(2), On(2) + QPoint(2, 2), On(2) + QPoint(3, 1)});
+        QCOMPARE(m_pWall->History(), Numbers{});
+
+        m_pWall->Click({900, 600});
+        QList<QPoint> path;
+        for (int nStep = 0; nStep <= 40; ++nStep)
+            path.append(On(2) + QPoint(2 * nStep, 0));
+        m_pWall->Drag(path);
+        QCOMPARE(m_pWall->History(), Numbers{OPERATE_MOVE_CABINET});
+    }
+
     void aSelectionStopsAtTheOriginAsAWhole()
     {
         m_pWall->Select({0, 2});
@@ -145,6 +159,7 @@ private slots:
         QTest::newRow("undo") << "undo" << QPoint(356, 100) << 0;
         QTest::newRow("space") << "space" << QPoint(656, 200) << 0;
         QTest::newRow("other view") << "view" << QPoint(656, 200) << 1;
+        QTest::newRow("release over the toolbar") << "elsewhere" << QPoint(656, 200) << 1;
         QTest::newRow("lost release") << "hover" << QPoint(656, 200) << 1;
     }
 
@@ -162,8 +177,11 @@ private slots:
             QTest::keyPress(pView, Qt::Key_Space);
         else if (strEvent == "view")
             m_pWall->Area().SetView(CUi::VIEW_ONLINE);
+        else if (strEvent == "elsewhere")
+            QTest::mouseRelease(pView->window()->windowHandle(), Qt::LeftButton, {}, {2, 2});
         else
             SendMouseMove(pView->viewport(), {5, 5});
+        QCoreApplication::processEvents();
         m_pWall->Move(On(2) + QPoint(400, 100));
         m_pWall->Release(On(2) + QPoint(400, 100));
         VERIFY_IN_STEP(*m_pWall);

@@ -57,11 +57,11 @@ public:
     /// The flag stays set while any edit waits.
     void SetSending(bool bSending);
     bool IsDragging() const { return Read(m_bDragging); }
-    void SetDragging(bool bDragging) { Write(m_bDragging, bDragging); }
+    void SetDragging(bool bDragging) { WriteFlag(m_bDragging, bDragging); }
     bool IsPropertyEditing() const { return Read(m_bPropertyEditing); }
-    void SetPropertyEditing(bool bEditing) { Write(m_bPropertyEditing, bEditing); }
+    void SetPropertyEditing(bool bEditing) { WriteFlag(m_bPropertyEditing, bEditing); }
     bool IsSelectionMovable() const { return Read(m_bSelectionMovable); }
-    void SetSelectionMovable(bool bMovable) { Write(m_bSelectionMovable, bMovable); }
+    void SetSelectionMovable(bool bMovable) { WriteFlag(m_bSelectionMovable, bMovable); }
     /// The store is ahead of the controls, or about to be, so the detector has to wait.
     bool IsBusy() const;
 
@@ -155,6 +155,13 @@ private:
     void Write(T& field, const T& value)
     {
         Edit([&] { field = value; });
+    }
+
+    /// An edit would spoil the detector's running pass, so a flag that stays as it is makes none.
+    void WriteFlag(bool& bFlag, bool bValue)
+    {
+        if (Read(bFlag) != bValue)
+            Write(bFlag, bValue);
     }
 
     void BeginEdit();

@@ -44,6 +44,8 @@ void CCabinetGroupItem::UpdateFromInfo()
     UpdateFlags();
     UpdateLockState();
     setVisible(m_shown.m_bVisible);
+    if (m_shown.m_bSelected && !m_shown.m_bVisible)
+        DealSelectedChange(false);
     setSelected(m_shown.m_bSelected);
     setPos(0, 0);
 }

@@ -9,9 +9,8 @@
 namespace {
 
 constexpr double kHalfPen = 0.5;
-constexpr int kMinDragStep = 6;
+constexpr int kMinDragDistance = 6;
 
-constexpr double kZPerLayer = 3.0;
 constexpr double kZPerPort = 0.001;
 constexpr double kZPerPosition = 0.000001;
 constexpr double kZUnselected = 4.0;
@@ -54,7 +53,10 @@ void CCabinetItem::UpdateFromInfo()
 
     // In this order, because a hidden item cannot be selected.
     setVisible(m_shown.m_bVisible);
+    if (m_shown.m_bSelected && !m_shown.m_bVisible)
+        SetSelected(false);
     setSelected(m_shown.m_bSelected);
+    m_ptDragCheck = m_shown.GetRect().topLeft();
     SetCabinetRect(m_shown.GetRect());
     UpdateStacking(m_shown.m_bSelected);
 }
@@ -87,7 +89,8 @@ void CCabinetItem::SetPosition(QPoint pt)
 
 void CCabinetItem::MoveBy(int dx, int dy)
 {
-    QueuePosition({m_shown.m_nX + dx, m_shown.m_nY + dy});
+    if (m_pInfo)
+        QueuePosition(m_pData->Read(*m_pInfo).GetRect().topLeft() + QPoint(dx, dy));
 }
 
 void CCabinetItem::QueuePosition(QPoint pt)
@@ -174,6 +177,7 @@ QVariant CCabinetItem::itemChange(GraphicsItemChange change, const QVariant& val
 void CCabinetItem::DealSelectedChange(bool bSelected)
 {
     m_bDragCheck = true;
+    m_ptDragCheck = m_shown.GetRect().topLeft();
     UpdateStacking(bSelected);
     // Being hidden deselects the item against its record. The control must hear of that, or a later Delete would take
     // cabinets that nobody sees.
@@ -196,7 +200,7 @@ QPointF CCabinetItem::LimitPosition(QPoint pt) const
 void CCabinetItem::DealMoved()
 {
     const QPoint pt = pos().toPoint() + GetParentOffset();
-    if (qAbs(pt.x() - m_shown.m_nX) >= kMinDragStep || qAbs(pt.y() - m_shown.m_nY) >= kMinDragStep)
+    if (qAbs(pt.x() - m_ptDragCheck.x()) >= kMinDragDistance || qAbs(pt.y() - m_ptDragCheck.y()) >= kMinDragDistance)
         m_bDragCheck = false;
     if (!m_bDragCheck)
         m_pData->SetDragging(true);

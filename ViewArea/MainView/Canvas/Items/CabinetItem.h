@@ -80,7 +80,8 @@ private:
     void UpdateIconPos(double dScale);
     void PaintTypeDot(QPainter* pPainter, double dScale) const;
 
-    bool m_bDragCheck = false; ///< since the selection changed, no step was long enough to count as a drag
+    bool m_bDragCheck = false; ///< since the selection changed, the item has not gone far enough for a drag
+    QPoint m_ptDragCheck;      ///< where that is measured from
     bool m_bUpdating = false;
     int m_nStringPos = STRING_INNER;
     int m_nViewMode = VIEW_MODE_EDIT;

@@ -152,7 +152,8 @@ void CCabinetItem::PaintTypeDot(QPainter* pPainter, double dScale) const
 void CCabinetItem::UpdateIconPos(double dScale)
 {
     const bool bScreenSize = dScale <= 1.0 && dScale * rect().width() >= kMinFaceForScreenIcon;
-    const double dSide = kIconSide * (bScreenSize ? kIconScale / dScale : kIconScale);
+    const double dRoom = rect().height() + kItemMargin - kIconTopInset;
+    const double dSide = qMin(kIconSide * (bScreenSize ? kIconScale / dScale : kIconScale), dRoom);
     m_rcIcon = {rect().width() - static_cast<int>(dSide) - kIconRightInset, kIconTopInset, dSide, dSide};
 }
 

@@ -19,6 +19,9 @@ constexpr QMargins kItemMargins{kItemMargin, kItemMargin, kItemMargin, kItemMarg
 constexpr QGraphicsItem::GraphicsItemFlags kMovableItemFlags =
     QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemSendsGeometryChanges;
 
+/// By how much each layer lifts its cabinets and arrows in the stacking order.
+constexpr double kZPerLayer = 3.0;
+
 /// The colour of a string's marks, numbers and arrows.
 constexpr QRgb kStringColor = qRgb(74, 74, 74);
 

@@ -1,6 +1,7 @@
 #include "NavigatorItem.h"
 
 #include "CanvasViewData.h"
+#include "Fitting.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,10 +13,10 @@ constexpr int kRefreshIntervalMs = 100;
 constexpr QColor kViewColor{237, 129, 29};
 constexpr QColor kViewFillColor{237, 129, 29, 26};
 
-/// Along one axis. The scene is twice as large as the canvas.
-int CalcScroll(int nNavigatorPos, float fNavigatorScale, int nCanvas, int nView, float fZoom)
+/// Along one axis.
+int CalcScroll(int nNavigatorPos, float fNavigatorScale, int nScene, int nView, float fZoom)
 {
-    const float fRange = 2.0F * static_cast<float>(nCanvas) * fZoom - static_cast<float>(nView);
+    const float fRange = static_cast<float>(nScene) * fZoom - static_cast<float>(nView);
     const float fWanted = static_cast<float>(nNavigatorPos - kNavigatorMargin) * fZoom / fNavigatorScale;
     return static_cast<int>(qMax(0.0F, qMin(fWanted, fRange)));
 }
@@ -92,9 +93,9 @@ void CNavigatorItem::MoveViewTo(QPoint pt)
 
     const auto fZoom = static_cast<float>(m_pData->GetViewScale());
     const QSize view = parentWidget()->size();
-    const QSize canvas = m_scene.canvasSize;
-    m_pData->SetScrollPos({CalcScroll(m_rcView.left(), m_scene.GetScaleX(), canvas.width(), view.width(), fZoom),
-                           CalcScroll(m_rcView.top(), m_scene.GetScaleY(), canvas.height(), view.height(), fZoom)},
+    const QSize scene = CalcSceneSize(m_scene.canvasSize);
+    m_pData->SetScrollPos({CalcScroll(m_rcView.left(), m_scene.GetScaleX(), scene.width(), view.width(), fZoom),
+                           CalcScroll(m_rcView.top(), m_scene.GetScaleY(), scene.height(), view.height(), fZoom)},
                           false);
     emit UpdateViewPos();
     update();
