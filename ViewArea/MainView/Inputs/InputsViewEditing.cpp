@@ -125,6 +125,7 @@ void CInputsView::ShowContextMenu()
     if (!pView)
         return;
     delete m_pMenu;
+    setDragMode(RubberBandDrag);
     ApplyChanges();
 }
 

@@ -52,6 +52,8 @@ void CLayerTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const bool bCurrent = option.state.testFlag(QStyle::State_Selected);
     const QString strText = bCurrent ? info.m_strName + ' ' + tr("(Current)") : info.m_strName;
     const QRect textRect = GetNameRect(option.rect, kTextRightMargin, kTextHeight);
+    if (bCurrent)
+        painter->setPen(option.palette.color(QPalette::HighlightedText));
     painter->drawText(textRect, Qt::AlignVCenter, ElideText(painter->fontMetrics(), strText, textRect.width(), index));
     painter->restore();
 

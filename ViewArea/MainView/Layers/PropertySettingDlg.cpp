@@ -66,6 +66,10 @@ void CPropertySettingDlg::InitConnect()
         };
     };
 
+    // These record every value that they announce, so a typed number counts only once it is complete.
+    for (auto* pSpinBox : std::initializer_list<QAbstractSpinBox*>{m_pScaleSpin, m_pXSpin, m_pYSpin, m_pSpacingSpin})
+        pSpinBox->setKeyboardTracking(false);
+
     connect(m_pOkBtn, clicked, this, &CPropertySettingDlg::ApplyCustomSize);
     connect(m_pCancelBtn, clicked, this, &CPropertySettingDlg::RefreshSize);
     connect(m_pWidthSpin, intChanged, this, &CPropertySettingDlg::DealSizeEdit);

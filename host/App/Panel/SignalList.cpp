@@ -12,6 +12,7 @@ CSignalList::CSignalList(QWidget* parent)
 {
     RegisterSignalMetaTypes();
     setDragDropMode(DragOnly);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The keyboard stays with the view, where Del and Esc act.
     setFocusPolicy(Qt::NoFocus);

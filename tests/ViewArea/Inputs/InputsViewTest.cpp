@@ -233,6 +233,10 @@ private slots:
         });
         QVERIFY(Signals().GetSignalLayout().masks == std::vector{kUhd});
         QVERIFY(!Item(kHdmi) && Item(kUhd)->GetLock());
+
+        View()->scene()->clearSelection();
+        Drag({20, 20}, {900, 550});
+        QVERIFY(Item(kUhd)->isSelected()); // the rubber band works again
     }
 
     void theDeleteKeyWritesOnlyWhenItRemoves()

@@ -252,6 +252,20 @@ private slots:
                  QList<int>({OPERATE_GRID_SPACING, OPERATE_CABINET_EDIT, OPERATE_GRID_COLOR, OPERATE_GRID_COLOR}));
     }
 
+    void aTypedNumberIsOneUndoStep()
+    {
+        auto* pSpacing = qobject_cast<QSpinBox*>(Field("Spacing"));
+        pSpacing->selectAll();
+        QTest::keyClicks(pSpacing, "128\r");
+        QCOMPARE(Grid().nSpacing, 128);
+
+        pSpacing->selectAll();
+        QTest::keyClicks(pSpacing, "256");
+        m_pPopup->close();
+        QCOMPARE(Grid().nSpacing, 256);
+        QCOMPARE(Records(), QList<int>({OPERATE_GRID_SPACING, OPERATE_GRID_SPACING}));
+    }
+
     void closesWithItsColourDialogWhenTheViewChanges()
     {
         Click(Field("Color"));
