@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <algorithm>
@@ -28,4 +29,11 @@ QColor MakeColor(int nRed, int nGreen, int nBlue, int nAlpha)
     if (nLowest < 0 || nHighest > kMaxComponent)
         return {};
     return {nRed, nGreen, nBlue, nAlpha};
+}
+
+QString ToPlainToolTip(const QString& strText)
+{
+    if (!Qt::mightBeRichText(strText))
+        return strText;
+    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(strText.toHtmlEscaped());
 }

@@ -3,6 +3,7 @@
 #include "CanvasControl.h"
 #include "History.h"
 #include "LayerNodeInfo.h"
+#include "WidgetTools.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -69,7 +70,7 @@ QString CLayerTreeDelegate::ElideText(const QFontMetrics& metrics, const QString
                                       const QModelIndex& index)
 {
     const bool bFits = metrics.horizontalAdvance(strText) <= nWidth;
-    const QString strToolTip = bFits ? QString() : strText;
+    const QString strToolTip = bFits ? QString() : ToPlainToolTip(strText);
     if (index.data(Qt::ToolTipRole).toString() != strToolTip)
         SetRowData(index, strToolTip, Qt::ToolTipRole);
     return bFits ? strText : metrics.elidedText(strText, Qt::ElideMiddle, nWidth);
@@ -140,7 +141,7 @@ void CLayerTreeDelegate::EndTextChange(QLineEdit* pEditor, const QModelIndex& in
 
     const QUuid id = TextToId(info.m_strLayerID);
     SLayerRecord layer = g_pCanvasControl->GetLayer(id);
-    if (layer.strName == info.m_strName.toStdString())
+    if (layer.id.isNull() || layer.strName == info.m_strName.toStdString())
         return;
     layer.strName = info.m_strName.toStdString();
     layer.bVisible = info.m_bVisible;

@@ -223,7 +223,11 @@ void CLayerTreeWidget::ToggleLayer(const QModelIndex& index)
     info.m_bVisible = !info.m_bVisible;
     SetNodeInfo(index, info);
 
-    const SLayerRecord layer = GetRowLayer(index);
+    // Not from the row, whose name and order the host may have undone since it was filled.
+    SLayerRecord layer = g_pCanvasControl->GetLayer(TextToId(info.m_strLayerID));
+    if (layer.id.isNull())
+        return;
+    layer.bVisible = info.m_bVisible;
     g_pCanvasControl->SetLayer(layer.id, layer);
     if (!layer.bVisible)
         DeselectCabinetsOn(layer.id);

@@ -195,7 +195,8 @@ void CLayersSettingDlg::DeleteLayer()
     const QUuid id = GetLayerID(row);
     if (!row.isValid() || (HasCabinets(id) && !ConfirmDeletion()))
         return;
-    if (GetLayers().size() <= 1) { // the host has undone something since the button was enabled
+    // The host may have undone something since the rows were filled.
+    if (GetLayers().size() <= 1 || g_pCanvasControl->GetLayer(id).id.isNull()) {
         Refresh();
         return;
     }

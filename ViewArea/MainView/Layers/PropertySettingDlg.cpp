@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -16,6 +17,9 @@
 #include <QToolButton>
 
 namespace {
+
+/// A small file can unpack to gigabytes.
+constexpr qint64 kMaxImagePixels = qint64{16384} * 8192;
 
 constexpr char kImageFilter[] = "Image File(*.png *.jpg *.gif)";
 constexpr char kColorButtonStyle[] =
@@ -153,7 +157,10 @@ QString CPropertySettingDlg::FindImageProblem(const QString& strPath)
         return tr("The file cannot be opened.");
     if (file.size() > kMaxImageBytes)
         return tr("Image size exceeds 8 MB.");
-    if (QImage(strPath).isNull())
+    QImageReader reader(strPath);
+    if (const QSize size = reader.size(); qint64{size.width()} * size.height() > kMaxImagePixels)
+        return tr("The image has too many pixels.");
+    if (reader.read().isNull())
         return tr("The file is not an image.");
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "Readings.h"
 #include "ReceiverListView.h"
+#include "WidgetTools.h"
 
 namespace {
 
@@ -74,14 +75,11 @@ QVariant GetValue(const SOnlineReceiverRow& row, int nColumn)
     }
 }
 
-/// The texts come from devices, and a tool tip would read any markup in them.
 QVariant GetToolTip(const SOnlineReceiverRow& row, const QModelIndex& index)
 {
     if (index.column() != RECEIVER_COLUMN_TYPE && index.column() != RECEIVER_COLUMN_SERIAL)
         return {};
-    const QString strText = GetText(row, index);
-    return strText.isEmpty() ? strText
-                             : QStringLiteral("<p style='white-space:pre'>%1</p>").arg(strText.toHtmlEscaped());
+    return ToPlainToolTip(GetText(row, index));
 }
 
 void CopyColumn(int nColumn, const SOnlineReceiverRow& from, SOnlineReceiverRow& to)

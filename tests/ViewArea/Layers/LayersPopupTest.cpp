@@ -205,6 +205,22 @@ private slots:
         QCOMPARE(Layers().size(), 1);
     }
 
+    void staleRowsBringNothingBack()
+    {
+        AddLayers({"Gone"});
+        Open();
+        g_pCanvasControl->DeleteLayer(Layers().first().id);
+        SLayerRecord renamed = Layers().first();
+        renamed.strName = "Roof";
+        g_pCanvasControl->SetLayer(renamed.id, renamed);
+
+        ClickAt(EyePos(1));
+        m_pWall->Settle();
+        ClickAt(EyePos(0));
+        QCOMPARE(Stack(), "(Roof),Screen");
+        QCOMPARE(Records().size(), 1);
+    }
+
     void neitherAddsNorDeletesDuringColourManagement()
     {
         Open(CUi::VIEW_OSCM);

@@ -197,6 +197,9 @@ private slots:
         QCOMPARE(Browse({}), "");
         QCOMPARE(Browse(WriteImage(kEightMiB + 1)), "Image size exceeds 8 MB.");
         QCOMPARE(Browse(WriteImage(4)), "The file is not an image.");
+        QFile huge(m_dir.filePath("huge.png"));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.write("P5 30000 30000 255\n") > 0 && huge.flush());
+        QCOMPARE(Browse(huge.fileName()), "The image has too many pixels.");
         QCOMPARE(Browse(WriteImage(kEightMiB), true), "The file cannot be opened.");
         QVERIFY(!Background().bHasFile);
         QVERIFY(Records().isEmpty());
