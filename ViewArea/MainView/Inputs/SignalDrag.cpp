@@ -7,7 +7,7 @@
 
 namespace {
 
-/// What a list row may hold that Qt reads without believing a count or recursing. Fonts and brushes hold lists.
+/// What a list row may hold: no container, and no font or brush, which hold lists. Rows come with their icons.
 constexpr QMetaType::Type kPlainTypes[] = {
     QMetaType::Bool,    QMetaType::Int,        QMetaType::UInt,   QMetaType::LongLong, QMetaType::ULongLong,
     QMetaType::Long,    QMetaType::ULong,      QMetaType::Short,  QMetaType::UShort,   QMetaType::Char,

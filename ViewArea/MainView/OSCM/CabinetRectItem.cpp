@@ -17,11 +17,6 @@ constexpr QRect kStatusDot(4, 4, 10, 10);
 constexpr double kBoldSeam = 1.0;
 constexpr double kThinSeam = 0.5;
 
-int GetSelectMode()
-{
-    return CCanvasViewData::GetInstance()->GetOSCMSelectMode();
-}
-
 void PaintSeamList(QPainter& painter, const std::vector<SSeamLine>& seams, bool bOffered, int nMode)
 {
     static const QPen kBoldPen(Qt::black, kBoldSeam);

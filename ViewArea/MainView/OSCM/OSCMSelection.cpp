@@ -22,6 +22,13 @@ auto GetKey(const SLineInfo& seam)
     return std::tuple(GetKey({line.p1(), line.p2()}), GetKey(seam.rcCabinet), seam.nPort, seam.nIndex);
 }
 
+/// The control knows a cabinet by port and string position, so like seams of unwired cabinets share one entry there.
+bool StandsFor(const SLineInfo& seam, const SSeamInfo& info)
+{
+    const auto strip = [](const SSeamInfo& r) { return QRect(r.nX, r.nY, r.nWidth, r.nHeight); };
+    return seam.nPort == info.nPort && seam.nIndex == info.nIndex && strip(ToSeamInfo(seam)) == strip(info);
+}
+
 template <class T, class TAdd>
 void AddUnknown(const std::vector<T>& known, const std::vector<T>& offered, TAdd add)
 {
@@ -72,6 +79,8 @@ bool COSCMSelection::RemoveSeamLine(const SLineInfo& seam)
     if (!Erase(m_seams, seam))
         return false;
     SSeamInfo info = ToSeamInfo(seam);
+    if (std::any_of(m_seams.cbegin(), m_seams.cend(), [&](const SLineInfo& other) { return StandsFor(other, info); }))
+        return true;
     info.nModuleWidth = info.nModuleHeight = 0;
     g_pOSCMControl->UnselectSeam(info);
     return true;

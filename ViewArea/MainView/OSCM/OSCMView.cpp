@@ -51,11 +51,6 @@ COSCMView::~COSCMView()
     m_selection.ClearSelection();
 }
 
-int COSCMView::GetSelectMode()
-{
-    return CCanvasViewData::GetInstance()->GetOSCMSelectMode();
-}
-
 void COSCMView::InitScene()
 {
     setMouseTracking(true);

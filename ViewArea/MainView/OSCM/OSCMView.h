@@ -53,7 +53,6 @@ private:
         QRect rect;
     };
 
-    static int GetSelectMode();
     void InitScene();
     void RetranslateUi();
     void UpdateSceneRect();

@@ -84,8 +84,11 @@ void COSCMView::ClickSeams(const std::vector<SLineInfo>& seams, bool bToggle)
         if (!m_selection.RemoveSeamLine(seam))
             unselected.push_back(seam);
     }
-    // The two sides of a shared edge look like one line, so they go together.
-    const bool bOneLine = seams.front().line == seams.back().line;
+    // The two sides of a shared edge look like one line, even where they are staggered, so they go together.
+    const QLineF first = seams.front().line;
+    const QLineF last = seams.back().line;
+    const bool bOneLine =
+        first.dx() == 0.0 ? last.dx() == 0.0 && first.x1() == last.x1() : last.dy() == 0.0 && first.y1() == last.y1();
     if (unselected.empty() || (bOneLine && unselected.size() < seams.size()))
         return;
 

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "CanvasViewData.h"
 #include "UiTypes.h"
+
+inline int GetSelectMode()
+{
+    return CCanvasViewData::GetInstance()->GetOSCMSelectMode();
+}
 
 // What an EnOSCMSelectMode offers to the user.
 

@@ -97,6 +97,18 @@ private slots:
         QCOMPARE(m_pWall->Sim().AsyncSend().GetCommands().size(), 2);
     }
 
+    void likeSeamsOfUnwiredCabinetsStaySelectedUntilTheLastGoes()
+    {
+        const SLineInfo first{0, -1, {0, 0, 128, 128}, {64, 0, 64, 64}, true};
+        const SLineInfo second{0, -1, {200, 0, 128, 128}, {264, 0, 264, 64}, true};
+        COSCMSelection selection;
+        selection.AddSeamLines({first, second});
+        selection.RemoveSeamLine(first);
+        QCOMPARE(Selected(), "-1:62,0");
+        selection.RemoveSeamLine(second);
+        QCOMPARE(Selected(), "");
+    }
+
     void aBandSelectsWhatItHolds()
     {
         Click(kSharedEdge);
