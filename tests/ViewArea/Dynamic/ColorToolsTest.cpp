@@ -1,4 +1,5 @@
 #include "CCT2ColorCoord.h"
+#include "DaylightProjection.h"
 #include "LocusShader.h"
 #include "Polygon.h"
 #include "SpectrumLocus.h"
@@ -159,6 +160,19 @@ private slots:
         QCOMPARE(images.vivid.pixel(50, 90), qRgb(255, 255, 255));
         const QRgb red = shader.CalcLocusColor(ToSingle({10 + 120 * 0.73469, 130 - 120 * 0.26531}));
         QVERIFY(qRed(red) == 255 && qGreen(red) < 3 && qBlue(red) < 3);
+    }
+
+    void projectsThePointerOntoTheDaylightLocus()
+    {
+        QPainterPath daylight({100, 200});
+        daylight.quadTo({140, 140}, {200, 120});
+
+        for (const QPointF pointer : {QPointF(140, 130), QPointF(160, 170)}) {
+            const std::optional<QPointF> point = ProjectOntoDaylight(daylight, pointer);
+            QVERIFY(point && IsNear(*point, {148, 152}, 14));
+        }
+        QVERIFY(!ProjectOntoDaylight(daylight, {260, 90}));  // beyond an end
+        QVERIFY(!ProjectOntoDaylight(daylight, {150, 300})); // too far away
     }
 };
 
