@@ -10,6 +10,7 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
 
     const auto pApp = CreateTestApplication(argc, argv);
+    const CWarningGuard guard;
     CLimitReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
