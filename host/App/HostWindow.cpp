@@ -124,6 +124,20 @@ void CHostWindow::FollowControls()
     m_bFollowPending = false;
     m_pMenus->Refresh();
     m_pSidePanel->Refresh();
+    FollowRearEdit();
+}
+
+void CHostWindow::FollowRearEdit()
+{
+    const bool bRearEdit = g_pRuntimeControl->GetViewMode() == VIEW_MODE_REAR_EDIT;
+    if (std::exchange(m_bRearEdit, bRearEdit) == bRearEdit)
+        return;
+    double dScale = 1.0;
+    QPoint ptScroll;
+    g_pCanvasControl->GetViewScale(dScale);
+    g_pCanvasControl->GetScrollPos(ptScroll);
+    ptScroll.setX(bRearEdit ? qRound(g_pCanvasControl->GetCanvasRect().width() * dScale) : 0);
+    g_pCanvasControl->SetScrollPos(ptScroll);
 }
 
 void CHostWindow::ShowStatusTip()

@@ -41,11 +41,14 @@ private:
     void ConnectHub();
     /// Ends colour management if its toolbar has not. False when the user would rather stay.
     bool LeaveOSCMMode();
+    /// Seen from the rear the wall lies right of the canvas's usual place, where it would be out of sight.
+    void FollowRearEdit();
 
     CSimulation& m_simulation;
     CViewArea* m_pViewArea;
     CSidePanel* m_pSidePanel;
     CHostMenus* m_pMenus;
+    bool m_bRearEdit = false;
     QTimer m_followTimer;                      ///< merges a burst of notifications into one refresh
     std::atomic<bool> m_bFollowPending{false}; ///< the timer runs, or is about to be started
 };
