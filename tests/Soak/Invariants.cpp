@@ -59,8 +59,11 @@ QString CompareItem(CCabinetItem& item, const QRect& rect, const SCabinetInfo& c
 {
     if (QRect(item.scenePos().toPoint(), item.rect().size().toSize()) != rect)
         return "is misplaced";
-    if (item.isVisible() != g_pCanvasControl->GetLayer(cabinet.layerId).bVisible)
-        return "does not show as its layer does";
+    const SLayerRecord layer = g_pCanvasControl->GetLayer(cabinet.layerId);
+    if (layer.id.isNull())
+        return "is on a layer that does not exist";
+    if (item.isVisible() != layer.bVisible)
+        return layer.bVisible ? "is hidden on a visible layer" : "shows on a hidden layer";
 
     auto* pGroup = dynamic_cast<CCabinetGroupItem*>(item.parentItem());
     if ((pGroup ? pGroup->GetInfo()->m_id : QUuid()) !=

@@ -98,7 +98,7 @@ void CCanvasView::MoveSelectionToLayer(QUuid layerId)
     const CabinetMap selection = GetSelectedCabinets(true);
     QMap<QUuid, SLayerRecord> layers;
     g_pCanvasControl->GetLayerMap(layers);
-    if (selection.isEmpty() || (layerId.isNull() && layers.size() >= kMaxLayers))
+    if (selection.isEmpty() || (layerId.isNull() ? layers.size() >= kMaxLayers : !layers.contains(layerId)))
         return;
 
     int nOrder = layers.value(layerId).nOrder;

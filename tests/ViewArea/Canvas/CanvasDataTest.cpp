@@ -196,6 +196,12 @@ private slots:
         Store()->AddCabinetRecord(pAdded, false);
         QCOMPARE(PosOf(6), PosOf(1));
         QCOMPARE(Cabinet(6).layerId, g_pRuntimeControl->GetCurrentLayerID());
+
+        auto* pOrphan = new SCanvasCabinetRecord(Record(1));
+        pOrphan->m_id = CabinetId(7);
+        pOrphan->m_layerId = QUuid::createUuid();
+        Store()->AddCabinetRecord(pOrphan, false);
+        QCOMPARE(Cabinet(7).layerId, g_pRuntimeControl->GetCurrentLayerID());
     }
 
     void renumbersAndRewires_data()

@@ -75,12 +75,15 @@ QList<SCabinetInfo> CCanvasViewData::StoreCabinets(const QList<SCanvasCabinetRec
     const QUuid layerId = g_pRuntimeControl->GetCurrentLayerID();
     const int nLayerOrder = g_pCanvasControl->GetLayerOrder(layerId);
     const int nAddType = g_pRuntimeControl->GetAddCabinetParam().nType;
+    QMap<QUuid, SLayerRecord> layers;
+    g_pCanvasControl->GetLayerMap(layers);
 
     QList<SCabinetInfo> infos;
     for (SCanvasCabinetRecord* pRec : list) {
         if (!pRec)
             continue;
-        if (pRec->m_layerId.isNull()) {
+        // Also for the copy of a cabinet whose layer has just gone, which nothing could ever show.
+        if (!layers.contains(pRec->m_layerId)) {
             pRec->m_layerId = layerId;
             pRec->m_nLayerOrder = nLayerOrder;
         }
