@@ -97,6 +97,7 @@ private slots:
         add("60 C", celsius(60), HEALTH_WARNING, "T2", "Temperature: 60 \u00AD°C");
         add("60.1 C", celsius(60.1), HEALTH_ERROR, "T1", "Temperature: 60.1 \u00AD°C");
         add("-1 C", celsius(-1), HEALTH_NORMAL, "", "");
+        add("NaN", celsius(qQNaN()), HEALTH_NO_SENSOR, "", "");
         add("-2 C", celsius(-2), HEALTH_NORMAL, "", "");
         add(
             "no thermometer",
@@ -106,6 +107,7 @@ private slots:
             },
             HEALTH_NO_SENSOR, "", "");
         nPage = HEALTH_VIEW_HUMIDITY;
+        add("-5 %", percent(-5), HEALTH_NO_SENSOR, "", "");
         add("81 %", percent(81), HEALTH_WARNING, "H2", "Humidity: 81%");
         add("85.5 %", percent(85.5), HEALTH_ERROR, "H1", "Humidity: 85.5%");
         nPage = HEALTH_VIEW_CABLE;

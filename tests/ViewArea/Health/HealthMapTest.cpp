@@ -132,6 +132,7 @@ private slots:
         Sim().LoadEmptyWall();
         QCOMPARE(LegendColors().size(), 3);
         QCOMPARE(Map()->items().size(), 1); // the tip
+        QVERIFY(Map()->sceneRect().isEmpty());
     }
 
     void zoomLastsUntilTheViewIsResized()

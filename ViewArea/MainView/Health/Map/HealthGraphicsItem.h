@@ -13,7 +13,6 @@ public:
     /// The operations are the view's, which outlives its items.
     CHealthGraphicsItem(const CHealthInfoOpManage& operations, const SHealthPlacement& placement);
 
-    QUuid GetCabinetId() const { return m_id; }
     void SetPortPos(int nPort, int nPos);
     /// Under the pointer the item rises one above this.
     void SetZOrder(int nZ);

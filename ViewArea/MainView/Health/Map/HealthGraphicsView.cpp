@@ -72,7 +72,8 @@ void CHealthGraphicsView::UpdateItems()
         nTopZ = std::max(nTopZ, placement.nZ);
     }
     m_pTip->setZValue(nTopZ + kHealthLayerZStep);
-    scene()->setSceneRect(bounds);
+    // Given a null rectangle, the scene would go back to the bounds of all the items that it ever had.
+    scene()->setSceneRect(bounds.isNull() ? QRectF(0, 0, 1, 0) : bounds);
 }
 
 void CHealthGraphicsView::DeleteItems()

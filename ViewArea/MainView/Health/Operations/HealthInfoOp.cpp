@@ -2,6 +2,8 @@
 
 #include "HealthRules.h"
 
+#include <cmath>
+
 int IHealthInfoOp::GetState(int nPort, int nPos) const
 {
     return GetStateBy(ReadHealthSettings(), nPort, nPos);
@@ -16,5 +18,7 @@ EnHealthState IHealthInfoOp::ToState(EnHealthSeverity severity)
 
 EnHealthState IHealthInfoOp::ToState(const SSensorReading& reading, int nLimit)
 {
-    return reading.bPresent ? ToState(JudgeAgainstLimit(reading.dValue, nLimit)) : HEALTH_NO_SENSOR;
+    if (!reading.bPresent || std::isnan(reading.dValue))
+        return HEALTH_NO_SENSOR;
+    return ToState(JudgeAgainstLimit(reading.dValue, nLimit));
 }

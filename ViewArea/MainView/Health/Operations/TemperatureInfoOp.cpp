@@ -7,7 +7,7 @@
 QString CTemperatureInfoOp::GetTipText(int nPort, int nPos) const
 {
     const double dCelsius = CHealthData::GetInstance()->GetTemperature(nPort, nPos);
-    if (dCelsius <= 0.0)
+    if (!(dCelsius > 0.0))
         return {};
     if (g_pPreferenceControl->IsFahrenheit())
         return tr("Temperature: ") + QStringLiteral("%1 \u00AD\u00B0F").arg(ToFahrenheit(dCelsius));
