@@ -44,7 +44,7 @@ void OSCMRebuild(benchmark::State& state)
     CWallFixture wall;
     COSCMView* pView = OpenWall(wall, state);
     for ([[maybe_unused]] auto iteration : state) {
-        pView->UpdateCabinate();
+        pView->RebuildCabinets();
         QCoreApplication::processEvents();
         pView->viewport()->repaint();
     }

@@ -49,10 +49,19 @@ CCabinetRectItem::CCabinetRectItem(int nWidth, int nHeight)
 
 void CCabinetRectItem::SetInfo(const SCanvasCabinetRecord& info)
 {
+    if (info.m_bHasReceiver != m_info.m_bHasReceiver)
+        update();
     m_info = info;
     m_info.m_nExtra1 = std::max(info.m_nExtra1, 1);
     m_info.m_nExtra2 = std::max(info.m_nExtra2, 1);
     m_pGrid = SModuleGrid::Get(rect().size().toSize(), GetRows(), GetColumns());
+}
+
+bool CCabinetRectItem::HasSeamsOf(const SCanvasCabinetRecord& info) const
+{
+    return info.GetRect() == m_info.GetRect() && info.m_nPort == m_info.m_nPort &&
+           info.m_nTopologyIndex == m_info.m_nTopologyIndex && info.m_bVisible == m_info.m_bVisible &&
+           std::max(info.m_nExtra1, 1) == GetRows() && std::max(info.m_nExtra2, 1) == GetColumns();
 }
 
 template <class TVisit>

@@ -21,6 +21,8 @@ public:
     /// The record's two extra fields hold the module rows and columns; less than 1 counts as 1.
     void SetInfo(const SCanvasCabinetRecord& info);
     const SCanvasCabinetRecord& GetInfo() const { return m_info; }
+    /// Whether the record would offer the same seams, at the same place on the wall and in its string.
+    bool HasSeamsOf(const SCanvasCabinetRecord& info) const;
 
     /// The module under the point when modules are selected, else the whole cabinet.
     QRectF GetSelectRect(QPointF scenePos) const;

@@ -106,7 +106,8 @@ COSCMToolBar::COSCMToolBar(QWidget* parent)
     : CBaseToolBar(parent)
 {
     setFixedHeight(kBarHeight);
-    setFocusPolicy(Qt::ClickFocus);
+    // A click here leaves the keyboard with the view: the click that would fetch it back changes the selection.
+    setFocusPolicy(Qt::NoFocus);
     InitUi();
     InitLayout();
     InitConnect();

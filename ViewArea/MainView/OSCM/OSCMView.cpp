@@ -8,6 +8,9 @@
 
 #include <QEvent>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 constexpr QColor kBackgroundColor(9, 10, 11);
@@ -72,7 +75,21 @@ void COSCMView::UpdateSceneRect()
 
 void COSCMView::UpdateCabinate()
 {
+    const std::vector<SCanvasCabinetRecord> records = ReadCabinets();
+    if (!std::equal(m_items.cbegin(), m_items.cend(), records.cbegin(), records.cend(),
+                    std::mem_fn(&CCabinetRectItem::HasSeamsOf))) {
+        RebuildCabinets();
+        return;
+    }
+    UpdateSceneRect();
+    for (std::size_t i = 0; i < records.size(); ++i)
+        m_items[i]->SetInfo(records[i]);
+}
+
+void COSCMView::RebuildCabinets()
+{
     m_finder = {};
+    m_items.clear();
     scene()->clear();
     ClearSelection();
     UpdateSceneRect();
@@ -84,6 +101,7 @@ void COSCMView::UpdateCabinate()
         pItem->SetInfo(record);
         pItem->setVisible(record.m_bVisible);
         scene()->addItem(pItem);
+        m_items.push_back(pItem);
         if (record.m_bVisible)
             visible.push_back(pItem);
     }
@@ -173,7 +191,7 @@ bool COSCMView::event(QEvent* event)
 
 void COSCMView::showEvent(QShowEvent* event)
 {
-    UpdateCabinate();
+    RebuildCabinets();
     QGraphicsView::showEvent(event);
 }
 

@@ -21,13 +21,16 @@ public:
     void Update(int nMessage) override;
     /// Searches the visible cabinets; see CCabinetFinder.
     int FindSeamAt(QPointF scenePos, SLineInfo& first, SLineInfo& second) const;
+    /// Builds the cabinets anew, which drops the selection.
+    void RebuildCabinets();
 
 signals:
     /// V is held, or no longer.
     void ShowVideo(bool bOn);
 
 public slots:
-    /// Builds the cabinets anew, which drops the selection.
+    /// Follows the canvas store. The selection survives for as long as every seam stays what and where it was, so that
+    /// a receiver card coming or going does not interrupt an adjustment.
     void UpdateCabinate();
     /// For the host: moves the selected seams as the arrow key with that code does.
     void PropertyToView(int nProperty, const QVariant& value);
@@ -78,7 +81,8 @@ private:
     void MoveSelection(int nKey);
     std::vector<SLineInfo> FindNeighbourSeam(int nKey, int nMode, const SLineInfo& seam) const;
 
-    CCabinetFinder m_finder; ///< the visible ones of the scene's items, in the order of their ids
+    std::vector<CCabinetRectItem*> m_items; ///< the scene's, in the order of their ids
+    CCabinetFinder m_finder;                ///< the visible ones of them
     COSCMSelection m_selection;
     std::optional<SHover> m_hover;
     std::optional<QPointF> m_pressPos; ///< in the scene, while the left button is down

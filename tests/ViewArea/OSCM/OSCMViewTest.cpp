@@ -204,6 +204,13 @@ private slots:
         QCOMPARE(Selected(), "0:0,0");
     }
 
+    void aClickOnTheToolBarLeavesTheKeyboardWithTheView()
+    {
+        auto* pBar = qobject_cast<QWidget*>(m_pWall->Area().GetToolBar(TOOLBAR_OSCM));
+        QTest::mouseClick(pBar, Qt::LeftButton);
+        QCOMPARE(pBar->window()->focusWidget(), View());
+    }
+
     void aRebuildDropsTheSelectionButNotTheGesture()
     {
         Click(kSharedEdge);
@@ -219,6 +226,26 @@ private slots:
         m_pWall->Settle();
         QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, At({80, 70}));
         QCOMPARE(Selected(), "0:62,0");
+    }
+
+    void theSelectionOutlivesALostReceiverButNotRewiring()
+    {
+        const QPoint statusDot(265, 9);
+        Click(kSharedEdge);
+        QCOMPARE(Pixel(statusDot), QColor(29, 243, 64));
+        QList<SReceiverMonitorInfo> cards;
+        g_pReceiverControl->GetReceiverList(cards);
+        cards.removeLast();
+        m_pWall->Sim().Receivers().SetReceivers(cards);
+        m_pWall->Settle();
+        QCOMPARE(Pixel(statusDot), Qt::gray);
+        QCOMPARE(Selected(), "0:126,0 1:0,0");
+        QCOMPARE(Pixel({129, 30}), Qt::blue);
+
+        g_pCabinetControl->SetTopologyIndex(CabinetId(1), 5);
+        m_pWall->Settle();
+        QCOMPARE(Selected(), "");
+        QVERIFY(Pixel({129, 30}) != Qt::blue);
     }
 
     void showsTheWallFromTheFrontInRearEdit()
