@@ -14,6 +14,8 @@ void CSubject::Notify(int nMessage) const
 {
     // A copy, because an observer may attach or detach while it is told.
     const QList<CObserver*> observers = m_listObserver;
-    for (CObserver* pObserver : observers)
-        pObserver->Update(nMessage);
+    for (CObserver* pObserver : observers) {
+        if (m_listObserver.contains(pObserver))
+            pObserver->Update(nMessage);
+    }
 }

@@ -1,5 +1,6 @@
 #include "CanvasView.h"
 
+#include "CabinetGroupItem.h"
 #include "CanvasDataSendThread.h"
 #include "Controls.h"
 #include "History.h"
@@ -79,6 +80,12 @@ void CCanvasView::DuplicateSelection()
 {
     const CabinetMap sources = GetSelectedCabinets(true);
     if (GetSelectedCabinets(false).isEmpty() || !m_pData->IsSelectionMovable() || !FitsOnItsPorts(sources))
+        return;
+    // The copy of a group that cannot be dragged would stay hidden on its source.
+    const auto isStuck = [](const CCabinetGroupItem* pGroup) {
+        return pGroup->isSelected() && !pGroup->flags().testFlag(QGraphicsItem::ItemIsMovable);
+    };
+    if (std::any_of(m_listGroupItem.cbegin(), m_listGroupItem.cend(), isStuck))
         return;
 
     const QList<SCanvasCabinetRecord*> cabinets = CopyRecords(sources);

@@ -239,6 +239,18 @@ private slots:
         QCOMPARE(m_pWall->History(), Numbers{OPERATE_MOVE_CABINET});
     }
 
+    void anAltDragCopiesNoGroupThatCannotMove()
+    {
+        m_pWall->Select({3});
+        m_pWall->Sim().Cabinets().SetSelectionLocked(true);
+        m_pWall->Select({0});
+        g_pCabinetControl->SetGroupSelected(m_groupId, true);
+        m_pWall->Settle();
+        m_pWall->Drag({On(0), On(0) + QPoint(2, 0), On(0) + QPoint(600, 100)}, Qt::LeftButton, Qt::AltModifier);
+        VERIFY_IN_STEP(*m_pWall);
+        QCOMPARE(AllCabinets().size(), 5);
+    }
+
     void cutsAndLinksStrings()
     {
         m_pWall->Menu(MENU_EDIT_TOPOLOGY);
