@@ -103,13 +103,19 @@ void CCanvasView::StartWorkers()
 {
     auto* pDetector = new CCanvasViewThread;
     m_pThread = new CWorkerThread(pDetector, this);
-    const auto follow = [&](auto signal, auto slot) { connect(pDetector, signal, this, slot, Qt::QueuedConnection); };
+    m_pDetectorInbox = new QObject(this);
+    const auto follow = [&](auto signal, void (CCanvasView::*slot)()) {
+        connect(
+            pDetector, signal, m_pDetectorInbox, [this, slot] { (this->*slot)(); }, Qt::QueuedConnection);
+    };
     follow(&CCanvasViewThread::UpdateViewScale, &CCanvasView::UpdateViewScale);
     follow(&CCanvasViewThread::UpdateCanvas, &CCanvasView::UpdateCanvas);
     follow(&CCanvasViewThread::UpdateGrid, &CCanvasView::UpdateGrid);
     follow(&CCanvasViewThread::UpdateBackgroupImage, &CCanvasView::UpdateBackgroupImage);
     follow(&CCanvasViewThread::UpdateActiveArea, &CCanvasView::UpdateActiveArea);
-    follow(&CCanvasViewThread::UpdateCabinetItem, &CCanvasView::UpdateCabinetItem);
+    connect(
+        pDetector, &CCanvasViewThread::UpdateCabinetItem, m_pDetectorInbox,
+        [this](bool bRepaint) { UpdateCabinetItem(bRepaint); }, Qt::QueuedConnection);
     follow(&CCanvasViewThread::UpdateCabinetInfo, &CCanvasView::UpdateCabinetInfo);
     follow(&CCanvasViewThread::UpdateCursor, &CCanvasView::UpdateCursor);
     connect(m_pData, &CCanvasViewData::EditFinished, pDetector, &CBaseThread::ActivateThread, Qt::DirectConnection);

@@ -26,7 +26,7 @@ struct SCabinetParam;
 /// The canvas editor. It shows the store's records as items and turns gestures and commands into edits of the store and
 /// the controls. Each concern has a source file of its own, and the members are grouped the same way.
 ///
-/// The items may be rebuilt between any two events, so a gesture remembers ids and points, never items or records. A
+/// The items may be rebuilt between any two events, so a gesture remembers ids and points, or drops its items then. A
 /// press and every editing command start with BeginCommand, which ends whatever gesture was running.
 class CCanvasView : public QGraphicsView
 {
@@ -94,6 +94,7 @@ private:
 
     CCanvasViewData* const m_pData;
     CWorkerThread* m_pThread = nullptr;
+    QObject* m_pDetectorInbox = nullptr; ///< queues the detector's calls apart from the host's
     CWorkerThread* m_pSendThread = nullptr;
     CCanvasDataSendThread* m_pSendWorker = nullptr;
     QGraphicsScene* m_pScene = nullptr;

@@ -179,7 +179,7 @@ void CCanvasView::ArrangeSelection(int nMode)
     QVector<SArrangedFace> faces;
     const auto collect = [&](const auto& list) {
         for (QGraphicsItem* pItem : list) {
-            if (pItem->isSelected() && !pItem->parentItem()) {
+            if (pItem->isSelected() && !pItem->parentItem() && !GetFace(pItem).isEmpty()) {
                 items.append(pItem);
                 faces.append({GetFace(pItem), pItem->type() == ITEM_CABINET_GROUP});
             }

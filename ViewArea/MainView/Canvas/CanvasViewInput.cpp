@@ -35,7 +35,7 @@ CEditScope CCanvasView::BeginCommand()
     m_pSendWorker->Flush();
     // The items catch up with what the detector has stored, which can store no more from here on.
     const CEditScope catchingUp(m_pData);
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(m_pDetectorInbox, QEvent::MetaCall);
     return CEditScope(m_pData);
 }
 

@@ -58,8 +58,10 @@ void CCanvasView::StepTopologyGesture(QPoint ptView)
 void CCanvasView::EndTopologyGesture()
 {
     m_bTopologyPressed = m_bTopologyDragging = false;
-    if (std::exchange(m_bTopologyChanged, false))
-        RecordOperation(m_topologyButton == Qt::LeftButton ? OPERATE_CONNECT : OPERATE_DISCONNECT);
+    if (!std::exchange(m_bTopologyChanged, false))
+        return;
+    m_nSelectionPattern = -1;
+    RecordOperation(m_topologyButton == Qt::LeftButton ? OPERATE_CONNECT : OPERATE_DISCONNECT);
 }
 
 /// A fast drag must not skip the cabinets between two mouse events.
@@ -132,6 +134,7 @@ void CCanvasView::SetSelectionWiring(int nPattern)
 {
     for (const int nPort : GetPorts(GetSelectedCabinets(true)))
         m_pData->RewireSelection(nPort, nPattern);
+    m_nSelectionPattern = -1;
     UpdateCabinetItem();
     RecordOperation(OPERATE_CONNECT);
 }

@@ -251,6 +251,13 @@ private slots:
         QCOMPARE(AllCabinets().size(), 5);
     }
 
+    void anEmptyGroupAddsNothingToTheSelectionsBounds()
+    {
+        CCabinetGroupItem empty;
+        QGraphicsItem* pCabinet = m_pWall->Item(0);
+        QCOMPARE(GetFaceBounds({&empty, pCabinet}), GetFace(pCabinet));
+    }
+
     void cutsAndLinksStrings()
     {
         m_pWall->Menu(MENU_EDIT_TOPOLOGY);

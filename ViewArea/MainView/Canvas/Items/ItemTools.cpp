@@ -18,8 +18,10 @@ QRect GetFace(const QGraphicsItem* pItem)
 QRect GetFaceBounds(const QList<QGraphicsItem*>& items)
 {
     QRect rcBounds;
-    for (const QGraphicsItem* pItem : items)
-        rcBounds |= GetFace(pItem);
+    for (const QGraphicsItem* pItem : items) {
+        if (const QRect rcFace = GetFace(pItem); !rcFace.isEmpty()) // a group may have no cabinets
+            rcBounds |= rcFace;
+    }
     return rcBounds;
 }
 
