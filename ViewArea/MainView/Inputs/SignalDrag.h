@@ -14,5 +14,6 @@ struct SDraggedSignal
 };
 
 /// The signals in the data of a kSignalDragFormat drag; none when it is damaged. Any program can start such a drag, so
-/// the data is not trusted: a value that holds a list counts as damage.
+/// the data is not trusted: only the signal record and the hot spot are built, every other value is passed over by its
+/// stream form, and a value of a type without a known form, or one that runs past the end, counts as damage.
 std::optional<QList<SDraggedSignal>> DecodeSignalDrag(const QByteArray& data);

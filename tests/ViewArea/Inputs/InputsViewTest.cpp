@@ -2,12 +2,16 @@
 #include "IconTextHorButton.h"
 #include "InputsToolBar.h"
 #include "InputsVideoItem.h"
+#include "SignalDrag.h"
+#include "SignalDragPayloads.h"
 #include "WallFixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -18,6 +22,12 @@ constexpr SSignalMask kUnplugged{0, 0, 0, 3, 0};
 constexpr QRect kHdmiRect(100, 100, 200, 150);
 constexpr QRect kUhdRect(500, 300, 300, 200);
 constexpr int kTiledLayout = 2;
+constexpr QPoint kHotSpot(30, 20);
+
+/// The longest that a drop may take. The checks allow three times as much, for the sanitizers and a busy machine.
+constexpr qint64 kDropLimitMs = 100;
+constexpr qint64 kSanitizerMargin = 3;
+constexpr qint64 kDropCheckMs = kDropLimitMs * kSanitizerMargin;
 
 template <class... TValues>
 QByteArray Encode(const TValues&... values)
@@ -87,8 +97,12 @@ class CInputsViewTest : public QObject
         QDragEnterEvent enter(At(scenePos), actions, &data, Qt::LeftButton, {});
         QDragMoveEvent move(At(scenePos), actions, &data, Qt::LeftButton, {});
         QDropEvent drop(At(scenePos), actions, &data, Qt::LeftButton, {});
-        for (QEvent* pEvent : std::initializer_list<QEvent*>{&enter, &move, &drop})
-            QApplication::sendEvent(Viewport(), pEvent);
+        QApplication::sendEvent(Viewport(), &enter);
+        QApplication::sendEvent(Viewport(), &move);
+        QElapsedTimer timer;
+        timer.start();
+        QApplication::sendEvent(Viewport(), &drop);
+        m_nDropMs = timer.elapsed();
         m_pWall->Settle();
         return drop.isAccepted() && drop.dropAction() == Qt::MoveAction;
     }
@@ -121,6 +135,8 @@ class CInputsViewTest : public QObject
     }
 
     std::unique_ptr<CWallFixture> m_pWall;
+    mutable qint64 m_nDropMs = 0; ///< how long the last drop event took
+    QTemporaryDir m_files;        ///< what the dragged values name
 
 private slots:
     void init()
@@ -267,21 +283,67 @@ private slots:
         QCOMPARE(Signals().GetSignalLayout().nMode, kFreeSignalLayout);
     }
 
+    void aDropReadsOnlyTheSignalAndItsHotSpot_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        for (const SOtherValue& other : GetOtherValues(m_files.path())) {
+            QTest::newRow(other.name.constData()) << EncodeModelRow(kDisplayPort, kHotSpot, other.nRole, other.value) +
+                                                         EncodeModelRow(kUnplugged, kHotSpot, kOtherRole, other.value);
+        }
+        const QByteArray second = EncodeEntry(kUnplugged, kHotSpot);
+        QTest::newRow("picture bomb") << EncodePictureBombRow(kDisplayPort, kHotSpot) + second;
+        const QByteArray fifoIcon = EncodeFifoIconRow(kDisplayPort, kHotSpot, m_files.path());
+        if (!fifoIcon.isEmpty())
+            QTest::newRow("icon naming a FIFO") << fifoIcon + second;
+    }
+
+    void aDropReadsOnlyTheSignalAndItsHotSpot()
+    {
+        QFETCH(QByteArray, payload);
+        QVERIFY(Drop(payload, {400, 200}));
+        QVERIFY2(m_nDropMs < kDropCheckMs, qPrintable(QString("%1 ms").arg(m_nDropMs)));
+        QCOMPARE(Rect(kDisplayPort), QRect(370, 180, 630, 420));
+        QCOMPARE(Rect(kUnplugged), QRect(370, 180, 630, 420));
+    }
+
+    void anEntryCountsByItsSignalRecord()
+    {
+        const QByteArray otherType = Encode(0, 0, QMap<int, QVariant>{{kSignalDragInfoRole, "HDMI 1"}});
+        const QByteArray noValue = Encode(0, 0, QMap<int, QVariant>{{0, "HDMI 1"}, {kSignalDragInfoRole, {}}});
+        const QByteArray noRecord = Encode(0, 0, QMap<int, QVariant>{{kSignalDragHotSpotRole, QPoint(5, 5)}});
+        QVERIFY(Drop(otherType + noValue + noRecord, {400, 200}));
+        const SSignalMask defaultSignal = SPreviewItemInfo().mask;
+        QVERIFY((Signals().GetSignalLayout().masks == std::vector{kHdmi, kUhd, defaultSignal}));
+        QCOMPARE(Rect(defaultSignal), QRect(400, 200, 600, 400));
+    }
+
     void aDamagedDropChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("payload");
         const QByteArray good = EncodeEntry(kDisplayPort);
         const auto valueOfType = [](int nType) { return Encode(0, 0, 1, kSignalDragInfoRole, nType, qint8(0)); };
         const QByteArray listOfOne = Encode(1, int(QMetaType::QVariantList), qint8(0));
+        const QByteArray png = Encode(1) + "\x89PNG\r\n\x1a\n";
+        const QByteArray blackColour(11, '\0');
 
         QTest::newRow("cut short") << good + good.chopped(3);
+        QTest::newRow("trailing bytes") << good + QByteArray(5, '\0');
         QTest::newRow("endless roles") << Encode(0, 0, -1);
         QTest::newRow("huge list") << valueOfType(QMetaType::QVariantList) + Encode(0x7FFFFFF0);
         QTest::newRow("huge polygon") << valueOfType(QMetaType::QPolygonF) + Encode(0x7FFFFFF0);
         QTest::newRow("huge text") << valueOfType(QMetaType::QString) + Encode(0x7FFFFFF0);
+        QTest::newRow("text of odd length") << valueOfType(QMetaType::QString) + Encode(3) + "abc";
         QTest::newRow("nested lists") << valueOfType(QMetaType::QVariantList) + listOfOne.repeated(100000);
         QTest::newRow("list by name") << valueOfType(QMetaType::User) + Encode("QVariantList", 0x7FFFFFF0);
         QTest::newRow("unknown type") << good + valueOfType(999);
+        QTest::newRow("endless gradient") << valueOfType(QMetaType::QBrush) +
+                                                 Encode(quint8(Qt::LinearGradientPattern)) + blackColour +
+                                                 Encode(0, 0, 0, 0, 0x7FFFFFFF);
+        QTest::newRow("not a PNG") << valueOfType(QMetaType::QImage) + Encode(1) + "GIF89a";
+        QTest::newRow("PNG without its end") << valueOfType(QMetaType::QImage) + png + Encode(0) + "IHDR" + Encode(0);
+        QTest::newRow("PNG chunk past the end")
+            << valueOfType(QMetaType::QPixmap) + png + Encode(0x7FFFFFF0) + "IDAT" + Encode(0);
+        QTest::newRow("icon of an unknown engine") << valueOfType(QMetaType::QIcon) + Encode(QString("KIconEngine"));
     }
 
     void aDamagedDropChangesNothing()
@@ -291,6 +353,52 @@ private slots:
         QVERIFY(!Drop(payload, {400, 200}));
         QVERIFY((Signals().GetSignalLayout() == SInputSignalLayout{kTiledLayout, {kHdmi, kUhd}}));
         QVERIFY(GetLayer(kDisplayPort).id.isNull());
+    }
+
+    // Fixed seeds, so that a failure can be run again. Each payload goes to the reader alone: a drop adds its time
+    // only for the signals that it places.
+    void randomPayloadsEndQuicklyAndSafely()
+    {
+        QList<QByteArray> good;
+        QList<int> types = {QMetaType::User};
+        for (const SOtherValue& other : GetOtherValues(m_files.path())) {
+            good.append(EncodeModelRow(kDisplayPort, kHotSpot, other.nRole, other.value) + EncodeEntry(kUnplugged));
+            types.append(other.value.userType());
+        }
+        int nPlaced = 0;
+        int nPlacingNone = 0;
+        qint64 nSlowestMs = 0;
+        for (const quint32 nSeed : {1U, 2U, 3U}) {
+            QRandomGenerator random(nSeed);
+            for (int i = 0; i < 1000; ++i) {
+                QByteArray payload;
+                if (i % 4 == 0)
+                    payload = GetRandomBytes(random, random.bounded(256));
+                else if (i % 4 == 1) // a value of a known type with random bytes for its form
+                    payload = Encode(0, 0, 1, random.bounded(2) + kSignalDragInfoRole,
+                                     types.at(random.bounded(types.size())), qint8(0)) +
+                              GetRandomBytes(random, random.bounded(256));
+                else
+                    payload = Mutate(good.at(random.bounded(good.size())), random);
+                QElapsedTimer timer;
+                timer.start();
+                const auto dragged = DecodeSignalDrag(payload);
+                nSlowestMs = std::max(nSlowestMs, timer.elapsed());
+                ++(dragged && !dragged->isEmpty() ? nPlaced : nPlacingNone);
+            }
+        }
+        QVERIFY2(nSlowestMs < kDropCheckMs, qPrintable(QString("%1 ms").arg(nSlowestMs)));
+        QVERIFY(nPlaced > 100 && nPlacingNone > 100); // the changes reach beyond the first value
+    }
+
+    void everyCutThroughAnEntryIsDamage()
+    {
+        for (const SOtherValue& other : GetOtherValues(m_files.path())) {
+            const QByteArray entry = EncodeModelRow(kDisplayPort, kHotSpot, other.nRole, other.value);
+            for (int nCut = 1; nCut < entry.size(); ++nCut)
+                QVERIFY2(!DecodeSignalDrag(entry.left(nCut)), other.name + " cut at " + QByteArray::number(nCut));
+            QCOMPARE(DecodeSignalDrag(entry)->size(), 1);
+        }
     }
 
     void theHostSetsARectangle()
