@@ -57,6 +57,7 @@ SHostOptions ParseHostOptions(int argc, const char* const* argv)
         // The parser names the program from the application's arguments, which needs an application but no display.
         // It gets a copy of the argument list, since it may take its own options out of it.
         std::vector<char*> copy;
+        copy.reserve(argc);
         for (int i = 0; i < argc; ++i)
             copy.push_back(const_cast<char*>(argv[i]));
         int nCopy = argc;
