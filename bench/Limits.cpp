@@ -30,6 +30,15 @@ double GetRatio(const Seconds& seconds, const SRatio& ratio)
     return seconds.at(ratio.strCase) / seconds.at(ratio.strBase);
 }
 
+/// What the ratios depend on besides the code.
+std::string DescribeRun()
+{
+    return QString("Measured with Qt %1's %2 platform plugin, on %3 cores.")
+        .arg(qVersion(), QGuiApplication::platformName())
+        .arg(QThread::idealThreadCount())
+        .toStdString();
+}
+
 std::vector<SRatio>& GetRatios()
 {
     static std::vector<SRatio> ratios;
@@ -67,7 +76,7 @@ void CLimitReporter::ReportRuns(const std::vector<Run>& runs)
 bool CLimitReporter::ReportLimits() const
 {
     bool bAllMet = !m_bCaseFailed;
-    GetOutputStream() << '\n';
+    GetOutputStream() << '\n' << DescribeRun() << '\n';
     for (const SRatio& ratio : GetRatios()) {
         if (!HasRun(m_seconds, ratio))
             continue;
@@ -85,10 +94,7 @@ bool CLimitReporter::ReportLimits() const
 
 void CLimitReporter::ReportMarkdown(std::ostream& stream) const
 {
-    stream << QString("Measured with Qt %1's %2 platform plugin, on %3 cores.\n\n")
-                  .arg(qVersion(), QGuiApplication::platformName())
-                  .arg(QThread::idealThreadCount())
-                  .toStdString();
+    stream << DescribeRun() << "\n\n";
     stream << "| case | ratio | to | limit |\n|---|--:|---|--:|\n";
     for (const SRatio& ratio : GetRatios()) {
         if (HasRun(m_seconds, ratio)) {
