@@ -1,8 +1,11 @@
 #include "Limits.h"
 
+#include <QGuiApplication>
 #include <QString>
+#include <QThread>
 
 #include <algorithm>
+#include <iostream>
 #include <ostream>
 #include <vector>
 
@@ -14,6 +17,27 @@ struct SRatio
     std::string strBase;
     double dMax;
 };
+
+using Seconds = std::map<std::string, double>;
+
+bool HasRun(const Seconds& seconds, const SRatio& ratio)
+{
+    return seconds.count(ratio.strCase) != 0 && seconds.count(ratio.strBase) != 0;
+}
+
+double GetRatio(const Seconds& seconds, const SRatio& ratio)
+{
+    return seconds.at(ratio.strCase) / seconds.at(ratio.strBase);
+}
+
+/// What the ratios depend on besides the code.
+std::string DescribeRun()
+{
+    return QString("Measured with Qt %1's %2 platform plugin, on %3 cores.")
+        .arg(qVersion(), QGuiApplication::platformName())
+        .arg(QThread::idealThreadCount())
+        .toStdString();
+}
 
 std::vector<SRatio>& GetRatios()
 {
@@ -28,8 +52,9 @@ SLimit::SLimit(std::string strCase, double dMaxRatio, std::string strBase)
     GetRatios().push_back({std::move(strCase), std::move(strBase), dMaxRatio});
 }
 
-CLimitReporter::CLimitReporter()
+CLimitReporter::CLimitReporter(bool bMarkdown)
     : ConsoleReporter(OO_None)
+    , m_bMarkdown(bMarkdown)
 {
 }
 
@@ -51,16 +76,31 @@ void CLimitReporter::ReportRuns(const std::vector<Run>& runs)
 bool CLimitReporter::ReportLimits() const
 {
     bool bAllMet = !m_bCaseFailed;
-    GetOutputStream() << '\n';
+    GetOutputStream() << '\n' << DescribeRun() << '\n';
     for (const SRatio& ratio : GetRatios()) {
-        if (m_seconds.count(ratio.strCase) == 0 || m_seconds.count(ratio.strBase) == 0)
+        if (!HasRun(m_seconds, ratio))
             continue;
-        const double dRatio = m_seconds.at(ratio.strCase) / m_seconds.at(ratio.strBase);
+        const double dRatio = GetRatio(m_seconds, ratio);
         const bool bMet = dRatio <= ratio.dMax;
         bAllMet = bAllMet && bMet;
         GetOutputStream() << QString::asprintf("%-26s %6.2f x %-26s at most %5.2f  %s\n", ratio.strCase.c_str(), dRatio,
                                                ratio.strBase.c_str(), ratio.dMax, bMet ? "ok" : "TOO SLOW")
                                  .toStdString();
     }
+    if (m_bMarkdown)
+        ReportMarkdown(std::cout);
     return bAllMet;
+}
+
+void CLimitReporter::ReportMarkdown(std::ostream& stream) const
+{
+    stream << DescribeRun() << "\n\n";
+    stream << "| case | ratio | to | limit |\n|---|--:|---|--:|\n";
+    for (const SRatio& ratio : GetRatios()) {
+        if (HasRun(m_seconds, ratio)) {
+            stream << QString::asprintf("| %s | %.2f | %s | %g |\n", ratio.strCase.c_str(), GetRatio(m_seconds, ratio),
+                                        ratio.strBase.c_str(), ratio.dMax)
+                          .toStdString();
+        }
+    }
 }

@@ -21,17 +21,21 @@ struct SLimit
     SLimit(std::string strCase, double dMaxRatio, std::string strBase);
 };
 
-/// The console's table, followed by every limit whose two cases were run.
+/// The console's table, followed by every limit whose two cases were run: as lines of text, or as a Markdown table
+/// that names the platform plugin and the cores that the run had.
 class CLimitReporter : public benchmark::ConsoleReporter
 {
 public:
-    CLimitReporter();
+    explicit CLimitReporter(bool bMarkdown);
 
     void ReportRuns(const std::vector<Run>& runs) override;
     /// False when a ratio is over its limit or a case failed.
     bool ReportLimits() const;
 
 private:
+    void ReportMarkdown(std::ostream& stream) const;
+
     std::map<std::string, double> m_seconds; ///< of one iteration, in the case's fastest repetition
     bool m_bCaseFailed = false;
+    bool m_bMarkdown = false;
 };

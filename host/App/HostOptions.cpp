@@ -3,17 +3,11 @@
 #include "DemoWalls.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <vector>
 
 namespace {
-
-constexpr char kHelp[] = R"(Usage: ViewAreaHost [options]
-Runs the view area over a simulated LED wall.
-
-  --view NAME        start in this view: canvas, online, health, oscm, inputs or gamut
-  --cabinets N       a generated wall of N cabinets (0 to %1) instead of the sample wall
-  --screenshot FILE  let the view settle, save the window as a PNG and exit
-  --help             show this text
-)";
 
 std::optional<CUi::EnViewID> FindView(const QString& strName)
 {
@@ -44,16 +38,32 @@ SHostOptions ParseHostOptions(int argc, const char* const* argv)
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
     QCommandLineParser parser;
-    parser.addOptions({{"view", {}, "NAME", "canvas"}, {"cabinets", {}, "N"}, {"screenshot", {}, "FILE"}});
-    parser.addOption(QCommandLineOption(QStringList{"h", "help"}));
+    parser.setApplicationDescription("Runs the view area over a simulated LED wall.");
+    parser.addOptions({
+        {"view", "Start in this view: canvas, online, health, oscm, inputs or gamut.", "NAME", "canvas"},
+        {"cabinets",
+         QString("A generated wall of N cabinets (0 to %1) instead of the sample wall.").arg(kMaxGeneratedCabinets),
+         "N"},
+        {"screenshot", "Let the view settle, save the window as a PNG and exit.", "FILE"},
+    });
+    parser.addOption({{"h", "help"}, "Show this help."});
     if (!parser.parse(arguments))
         return Refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
         return Refuse(QString("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
 
     SHostOptions options;
-    if (parser.isSet("help"))
-        options.strHelp = QString(kHelp).arg(kMaxGeneratedCabinets);
+    if (parser.isSet("help")) {
+        // The parser names the program from the application's arguments, which needs an application but no display.
+        // It gets a copy of the argument list, since it may take its own options out of it.
+        std::vector<char*> copy;
+        copy.reserve(argc);
+        for (int i = 0; i < argc; ++i)
+            copy.push_back(const_cast<char*>(argv[i]));
+        int nCopy = argc;
+        const QCoreApplication app(nCopy, copy.data());
+        options.strHelp = parser.helpText();
+    }
 
     const auto viewID = FindView(parser.value("view"));
     if (!viewID)

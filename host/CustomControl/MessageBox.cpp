@@ -85,6 +85,10 @@ CMessageBox::StandardButton CMessageBox::Ask(QWidget* parent, const QString& str
     // Not on the stack: a parent that is destroyed while the box is open deletes it.
     const QPointer<CMessageBox> pBox = new CMessageBox(parent, strIconPath, strText, buttons, defaultButton);
     pBox->setWindowTitle(strTitle);
+    // Qt closes the open pop-ups when a modal window shows, and an open pop-up takes all the input. Asked from a
+    // pop-up, the box is one itself, stacked on the asking one, which therefore stays open on the answer's result.
+    if (parent && parent->window()->windowType() == Qt::Popup)
+        pBox->setWindowFlags(Qt::Popup);
     const int nResult = pBox->exec();
     delete pBox;
     return nResult == QDialog::Rejected ? GetEscapeAnswer(buttons) : static_cast<StandardButton>(nResult);

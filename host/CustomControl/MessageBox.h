@@ -10,7 +10,8 @@ class QLabel;
 class QLayout;
 
 /// A modal box with an icon, a plain text and a row of buttons. Esc or closing it never confirms: the answer is then
-/// BUTTON_NO when the box offers No and no Cancel, and BUTTON_CANCEL otherwise.
+/// BUTTON_NO when the box offers No and no Cancel, and BUTTON_CANCEL otherwise. Asked from a pop-up, the box is a
+/// pop-up itself, so that a press outside it declines.
 class CUSTOMCONTROL_EXPORT CMessageBox : public QDialog
 {
     Q_OBJECT

@@ -19,7 +19,6 @@ public:
     void SetOSCMMode(bool bOn, bool bCommit) override;
     bool IsOSCMMode() const { return Get(m_bOn); }
     void SetOSCMViewVisible(bool bVisible) override { Set(m_bViewVisible, bVisible); }
-    bool IsOSCMViewVisible() const { return Get(m_bViewVisible); }
     void SetColor(int nColor) override { Set(m_nColor, nColor); }
     int GetColor() const { return Get(m_nColor); }
 

@@ -43,7 +43,6 @@ public:
     void SetCurrentLayerID(const QUuid& id) override;
     int GetCurrentOutputPort() const override { return Get(m_state.nCurrentPort); }
     void SetCurrentOutputPort(int nPort) { Set(m_state.nCurrentPort, nPort); }
-    int GetTopologyPort() const { return Get(m_nTopologyPort); }
     void SetTopologyPort(int nPort) override { Set(m_nTopologyPort, nPort); }
     bool CanPaste() const { return Get(m_bCanPaste); }
     void SetCanPaste(bool bCanPaste) override { Set(m_bCanPaste, bCanPaste); }

@@ -48,8 +48,10 @@ QAction* FindAction(const QMenu* pMenu, const QString& strText)
 CModalResponder::CModalResponder(std::function<void(QWidget*)> handler)
 {
     QObject::connect(&m_timer, &QTimer::timeout, [handler = std::move(handler)] {
-        QWidget* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (QWidget* pModal = pMenu ? pMenu : QApplication::activeModalWidget())
+        QWidget* pPopup = QApplication::activePopupWidget();
+        if (!qobject_cast<QMenu*>(pPopup) && !qobject_cast<CMessageBox*>(pPopup))
+            pPopup = nullptr;
+        if (QWidget* pModal = pPopup ? pPopup : QApplication::activeModalWidget())
             handler(pModal);
     });
     m_timer.start(kLookIntervalMs);

@@ -23,7 +23,8 @@ void SendWheel(QWidget* pWidget, QPoint pos, int nDelta, Qt::KeyboardModifiers m
 /// The entry with that text in the menu or one of its sub-menus; null when there is none.
 QAction* FindAction(const QMenu* pMenu, const QString& strText);
 
-/// While it lives, hands every modal dialog and every menu that opens to the handler, which has to close it.
+/// While it lives, hands every modal dialog, every menu and every message box that opens to the handler, which has to
+/// close it.
 class CModalResponder
 {
 public:

@@ -64,7 +64,7 @@ void CCanvasView::Paste()
         pRec->SetRect(pRec->GetRect().translated(ptTarget - rcBounds.topLeft()));
         pRec->m_nTopologyIndex = qMin(pRec->m_nTopologyIndex, kPastedPositionOffset) + kPastedPositionOffset;
         pRec->m_nPort = nPort;
-        pRec->m_layerId = {}; // the store puts it on the current layer
+        pRec->m_layerId = QUuid(); // the store puts it on the current layer
     }
 
     InsertCopies(cabinets, CopyRecords(clip.m_listGroup));

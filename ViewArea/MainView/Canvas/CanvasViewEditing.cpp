@@ -50,7 +50,7 @@ void CCanvasView::UngroupSelection()
     QList<QUuid> members;
     for (SCanvasCabinetRecord* pRec : selection) {
         if (groups.contains(pRec->m_groupId)) {
-            pRec->m_groupId = {};
+            pRec->m_groupId = QUuid();
             members.append(pRec->m_id);
         }
     }

@@ -96,9 +96,11 @@ private slots:
         add("57.1 C", celsius(57.1), HEALTH_WARNING, "T2", "Temperature: 57.1 \u00AD°C");
         add("60 C", celsius(60), HEALTH_WARNING, "T2", "Temperature: 60 \u00AD°C");
         add("60.1 C", celsius(60.1), HEALTH_ERROR, "T1", "Temperature: 60.1 \u00AD°C");
-        add("-1 C", celsius(-1), HEALTH_NORMAL, "", "");
+        add("-1 C", celsius(-1), HEALTH_NORMAL, "", "Temperature: -1 \u00AD°C");
         add("NaN", celsius(qQNaN()), HEALTH_NO_SENSOR, "", "");
-        add("-2 C", celsius(-2), HEALTH_NORMAL, "", "");
+        add("-2 C", celsius(-2), HEALTH_NORMAL, "", "Temperature: -2 \u00AD°C");
+        add("0 C", celsius(0), HEALTH_NORMAL, "", "Temperature: 0 \u00AD°C");
+        add("-12.5 C", celsius(-12.5), HEALTH_NORMAL, "", "Temperature: -12.5 \u00AD°C");
         add(
             "no thermometer",
             [](auto& card) {

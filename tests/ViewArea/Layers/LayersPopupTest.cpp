@@ -183,14 +183,16 @@ private slots:
             QCOMPARE(Stack(), "Stage,Screen");
             QCOMPARE(Cabinets().size(), nCabinets);
             QCOMPARE(Records(), {OPERATE_DELETE_LAYER});
+            QCOMPARE(QApplication::activePopupWidget(), m_pPopup);
         }
         const CMessageBoxResponder responder(CMessageBox::BUTTON_YES);
-        Reopen();
         Click(FindButton(m_pPopup, kDelete));
         QCOMPARE(Stack(), "Screen");
         QVERIFY(Cabinets().size() < nCabinets);
         QCOMPARE(Records().size(), 2);
-        Reopen();
+        // The pop-up stays open on the result.
+        QCOMPARE(QApplication::activePopupWidget(), m_pPopup);
+        QCOMPARE(m_pTree->model()->rowCount(), 1);
         QVERIFY(!FindButton(m_pPopup, kDelete)->isEnabled());
     }
 

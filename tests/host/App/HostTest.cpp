@@ -37,6 +37,25 @@ private slots:
         QVERIFY2(strOutput.count('\n') == 1 && strOutput.contains(reason), qPrintable(strOutput));
     }
 
+    void helpNamesEveryOptionWithoutADisplay()
+    {
+        QProcess host;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* pszName : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(pszName);
+        host.setProcessEnvironment(environment);
+        host.start(HOST_PROGRAM, {"--help"});
+        QVERIFY(host.waitForFinished());
+
+        const QString strHelp = host.readAllStandardOutput();
+        QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(host.exitCode(), 0);
+        QCOMPARE(QString(host.readAllStandardError()), QString());
+        for (const char* pszOption : {"--view <NAME>", "--cabinets <N>", "--screenshot <FILE>", "--help"})
+            QVERIFY2(strHelp.contains(pszOption), qPrintable(strHelp));
+        QVERIFY2(strHelp.contains("0 to 10240"), qPrintable(strHelp));
+    }
+
     void reachesEveryViewAndAnswersTheHub()
     {
         CSimulation simulation;

@@ -19,8 +19,6 @@ public:
     explicit CNavigatorItem(QWidget* parent);
 
     void SetViewSize(int nWidth, int nHeight) { m_szView = {nWidth, nHeight}; }
-    /// The part of the canvas that the view shows, in the navigator's coordinates.
-    QRect GetViewRect() const { return m_rcView; }
 
 public slots:
     void Refresh();
