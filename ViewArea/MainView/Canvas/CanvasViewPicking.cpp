@@ -58,10 +58,7 @@ void CCanvasView::PressLeft(QMouseEvent* event)
         if (HandlePressModifiers(event))
             return;
         QGraphicsView::mousePressEvent(event);
-        const QGraphicsItem* pPressed = m_pScene->mouseGrabberItem();
-        m_bPressedOnItem = pPressed && pPressed->flags().testFlag(QGraphicsItem::ItemIsMovable);
-        m_ptDragLast = ptScene;
-        UpdateMoveLimits(m_pScene->selectedItems()); // a selection made while adding has none yet
+        ArmDrag(m_pScene->mouseGrabberItem(), event->pos());
         return;
     }
 
