@@ -169,7 +169,7 @@ private:
     void PressLeft(QMouseEvent* event);
     /// True when it has dealt with the press.
     bool HandlePressModifiers(QMouseEvent* event);
-    bool ToggleItemAt(QPointF ptScene);
+    bool ToggleItemAt(QPointF ptScene, const QList<QGraphicsItem*>& selection);
     bool IsOnSelection(QPointF ptScene) const;
     void SelectForMenu(QPointF ptScene);
     void MoveRubberBand();

@@ -56,6 +56,7 @@ void CCanvasView::MoveInSelectMode(QMouseEvent* event)
         const QPointF travel = m_ptMouseScene - m_ptDragLast;
         if (qAbs(travel.x()) <= kAltDragThreshold && qAbs(travel.y()) <= kAltDragThreshold)
             return;
+        SelectPressedItem();
         DuplicateSelection();
     }
     m_bAltDragArmed = false;

@@ -157,6 +157,28 @@ private slots:
         }
         VerifyUndoneAndRedone();
     }
+
+    /// With a cabinet selected, a Ctrl press on a group's margin toggles nothing, so Alt duplicates both.
+    void aCtrlAltDragFromAGroupsMarginDuplicates()
+    {
+        m_pWall->Select({0});
+        m_pWall->Drag({kGroupMargin, kGroupMargin + QPoint(2, 0), kGroupMargin + QPoint(600, 300)}, Qt::LeftButton,
+                      Qt::ControlModifier | Qt::AltModifier);
+        VERIFY_IN_STEP(*m_pWall);
+
+        QMap<QUuid, SCabinetInfo> copies;
+        g_pCabinetControl->GetSelectedCabinets(copies, true);
+        QCOMPARE(AllCabinets().size(), 9);
+        QCOMPARE(AllGroups().size(), 2);
+        QCOMPARE(copies.size(), 3);
+        for (const SCabinetInfo& copy : qAsConst(copies)) {
+            QVERIFY(!copy.id.isNull() && copy.id != CabinetId(0) && copy.id != CabinetId(3) && copy.id != CabinetId(4));
+            QVERIFY(copy.nX >= 600);
+        }
+        for (const QString& strSource : qAsConst(m_before))
+            QVERIFY2(DescribeWall().contains(strSource), qPrintable(strSource));
+        VerifyUndoneAndRedone();
+    }
 };
 
 VIEWAREA_TEST_MAIN(CCanvasDraggingTest)
