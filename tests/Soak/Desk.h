@@ -20,6 +20,7 @@ public:
     void PressKey(int nKey);
     void ReleaseKey(int nKey);
     void SetModifiers(Qt::KeyboardModifiers modifiers) { m_modifiers = modifiers; }
+    Qt::KeyboardModifiers GetModifiers() const { return m_modifiers; }
     /// Takes the hands off every button and key.
     void LetGo();
 

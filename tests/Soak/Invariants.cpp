@@ -4,12 +4,15 @@
 #include "CabinetItem.h"
 #include "CanvasView.h"
 #include "CanvasViewData.h"
+#include "ConnectLineItem.h"
 
 #include <algorithm>
 
 namespace {
 
 using CabinetInfoMap = QMap<QUuid, SCabinetInfo>;
+using GroupInfoMap = QMap<QUuid, SGroupInfo>;
+using Link = std::pair<QUuid, QUuid>;
 
 QString FindBusyFlag(const CCanvasViewData& store)
 {
@@ -17,7 +20,9 @@ QString FindBusyFlag(const CCanvasViewData& store)
         return "the sending flag is set";
     if (store.IsDragging())
         return "the dragging flag is set";
-    return store.IsPropertyEditing() ? "the editing flag is set" : QString();
+    if (store.IsPropertyEditing())
+        return "the editing flag is set";
+    return store.IsBusy() ? "an edit of the store has not ended" : QString();
 }
 
 QString FindOverfullPort(const CabinetInfoMap& cabinets)
@@ -94,19 +99,108 @@ QString CompareItems(const CCanvasViewData& store, const QGraphicsScene& scene, 
     return cabinets.isEmpty() ? QString() : "no item shows " + cabinets.firstKey().toString();
 }
 
+QString CompareGroupItem(const CCabinetGroupItem& item, const SGroupInfo& group)
+{
+    const SCanvasGroupRecord& shown = item.GetShownInfo();
+    if (shown.m_strName.toStdString() != group.strName || shown.m_bLocked != group.bLocked)
+        return "shows another name or lock";
+    if (item.isVisible() && item.isSelected() != group.bSelected)
+        return "is selected where the control's group is not, or the reverse";
+    return {};
+}
+
+QString CompareGroupItems(const QGraphicsScene& scene, GroupInfoMap groups)
+{
+    if (g_pRuntimeControl->GetViewMode() == VIEW_MODE_VIDEO_ONLY)
+        groups.clear();
+    for (QGraphicsItem* pItem : scene.items()) {
+        const auto* pGroupItem = dynamic_cast<CCabinetGroupItem*>(pItem);
+        if (!pGroupItem)
+            continue;
+        if (!pGroupItem->GetInfo() || !groups.contains(pGroupItem->GetInfo()->m_id))
+            return "an item shows no group of the control, or one that another item shows";
+        const SGroupInfo group = groups.take(pGroupItem->GetInfo()->m_id);
+        const QString strBreach = CompareGroupItem(*pGroupItem, group);
+        if (!strBreach.isEmpty())
+            return QString("the item of group %1 %2").arg(group.id.toString(), strBreach);
+    }
+    return groups.isEmpty() ? QString() : "no item shows group " + groups.firstKey().toString();
+}
+
+/// An arrow from each string position to the next, up to the number of positions taken on the port. Of two cabinets
+/// with one position, the one with the greater id holds it.
+QSet<Link> GetExpectedLinks(const CabinetInfoMap& cabinets)
+{
+    QMap<int, QMap<int, QUuid>> strings;
+    for (const SCabinetInfo& cabinet : cabinets) {
+        if (cabinet.nTopologyIndex >= 0)
+            strings[cabinet.nPort].insert(cabinet.nTopologyIndex, cabinet.id);
+    }
+    QSet<Link> links;
+    for (const QMap<int, QUuid>& string : qAsConst(strings)) {
+        for (int i = 0; i + 1 < string.size(); ++i) {
+            if (string.contains(i) && string.contains(i + 1))
+                links.insert({string.value(i), string.value(i + 1)});
+        }
+    }
+    return links;
+}
+
+QString CompareArrow(const CConnectLineItem& line)
+{
+    const CCabinetItem* pStart = line.GetStartItem();
+    const CCabinetItem* pEnd = line.GetEndItem();
+    const QLineF drawn = line.line();
+    if (drawn.p1() != pStart->sceneBoundingRect().center())
+        return "does not start at its cabinet";
+    if (drawn.p2() != pEnd->sceneBoundingRect().center() && drawn.p2() != drawn.p1())
+        return "does not end at its cabinet";
+    if (line.isVisible() != (pStart->isVisible() && pEnd->isVisible()))
+        return "shows where a cabinet of it is hidden, or the reverse";
+    return {};
+}
+
+QString CompareArrows(const QGraphicsScene& scene, const CabinetInfoMap& cabinets)
+{
+    const int nViewMode = g_pRuntimeControl->GetViewMode();
+    QSet<Link> expected;
+    if (nViewMode == VIEW_MODE_EDIT || nViewMode == VIEW_MODE_REAR_EDIT)
+        expected = GetExpectedLinks(cabinets);
+    for (QGraphicsItem* pItem : scene.items()) {
+        const auto* pLine = dynamic_cast<CConnectLineItem*>(pItem);
+        if (!pLine)
+            continue;
+        if (!pLine->GetStartItem() || !pLine->GetEndItem() || !pLine->GetStartItem()->GetInfo() ||
+            !pLine->GetEndItem()->GetInfo())
+            return "an arrow lacks a cabinet";
+        const Link link{pLine->GetStartItem()->GetInfo()->m_id, pLine->GetEndItem()->GetInfo()->m_id};
+        if (!expected.remove(link))
+            return QString("the arrow from %1 to %2 links no next position, or another arrow does")
+                .arg(link.first.toString(), link.second.toString());
+        const QString strBreach = CompareArrow(*pLine);
+        if (!strBreach.isEmpty())
+            return QString("the arrow from %1 %2").arg(link.first.toString(), strBreach);
+    }
+    return expected.isEmpty() ? QString() : "no arrow leaves " + expected.begin()->first.toString();
+}
+
 } // namespace
 
 QString FindBrokenInvariant(CWallFixture& wall)
 {
     const CCanvasViewData& store = *CCanvasViewData::GetInstance();
     CabinetInfoMap cabinets;
-    QMap<QUuid, SGroupInfo> groups;
+    GroupInfoMap groups;
     g_pCabinetControl->GetCabinetMap(cabinets);
     g_pCabinetControl->GetGroupMap(groups);
 
-    const QString breaches[] = {FindBusyFlag(store), FindOverfullPort(cabinets),
+    const QGraphicsScene& scene = *wall.Find<CCanvasView>()->scene();
+    const QString breaches[] = {FindBusyFlag(store),
+                                FindOverfullPort(cabinets),
                                 CompareStore(store, cabinets, groups.keys()),
-                                CompareItems(store, *wall.Find<CCanvasView>()->scene(), cabinets, groups.keys())};
+                                CompareItems(store, scene, cabinets, groups.keys()),
+                                CompareGroupItems(scene, groups),
+                                CompareArrows(scene, cabinets)};
     const auto it = std::find_if_not(std::begin(breaches), std::end(breaches), std::mem_fn(&QString::isEmpty));
     return it == std::end(breaches) ? QString() : *it;
 }

@@ -7,12 +7,19 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int kKeys[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down,  Qt::Key_Delete, Qt::Key_Escape,
-                         Qt::Key_Space, Qt::Key_Enter, Qt::Key_Plus, Qt::Key_Minus, Qt::Key_1,      Qt::Key_2,
-                         Qt::Key_3,     Qt::Key_A,     Qt::Key_F,    Qt::Key_V,     Qt::Key_X,      Qt::Key_F1,
-                         Qt::Key_F2,    Qt::Key_F4,    Qt::Key_Tab};
+// The canvas's keys; the digits, the shifted digits, + and - of colour management, and the letters and function keys of
+// its toolbar.
+constexpr int kKeys[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down, Qt::Key_Delete,     Qt::Key_Escape,
+                         Qt::Key_Space, Qt::Key_Enter, Qt::Key_Return, Qt::Key_Plus, Qt::Key_Minus,      Qt::Key_1,
+                         Qt::Key_2,     Qt::Key_3,     Qt::Key_Exclam, Qt::Key_At,   Qt::Key_NumberSign, Qt::Key_A,
+                         Qt::Key_S,     Qt::Key_D,     Qt::Key_F,      Qt::Key_G,    Qt::Key_H,          Qt::Key_J,
+                         Qt::Key_V,     Qt::Key_X,     Qt::Key_F1,     Qt::Key_F2,   Qt::Key_F3,         Qt::Key_F4,
+                         Qt::Key_F5,    Qt::Key_F6,    Qt::Key_Tab};
+constexpr int kShiftedDigits[] = {Qt::Key_Exclam, Qt::Key_At, Qt::Key_NumberSign};
 constexpr int kMaxDragStep = 90;
 constexpr int kWheelNotch = 120;
 
@@ -130,6 +137,8 @@ void CRandomUser::Fumble()
 void CRandomUser::Type()
 {
     const int nKey = m_dice.Pick(kKeys);
+    if (std::find(std::begin(kShiftedDigits), std::end(kShiftedDigits), nKey) != std::end(kShiftedDigits))
+        m_desk.SetModifiers(m_desk.GetModifiers() | Qt::ShiftModifier); // as a keyboard sends them
     if (!m_desk.IsKeyHeld(nKey))
         m_desk.PressKey(nKey);
     if (m_dice.Percent(70))

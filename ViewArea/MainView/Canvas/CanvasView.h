@@ -169,7 +169,7 @@ private:
     void PressLeft(QMouseEvent* event);
     /// True when it has dealt with the press.
     bool HandlePressModifiers(QMouseEvent* event);
-    bool ToggleItemAt(QPointF ptScene);
+    bool ToggleItemAt(QPointF ptScene, const QList<QGraphicsItem*>& selection);
     bool IsOnSelection(QPointF ptScene) const;
     void SelectForMenu(QPointF ptScene);
     void MoveRubberBand();
@@ -184,7 +184,10 @@ private:
     // CanvasViewDragging.cpp
     QList<QGraphicsItem*> GetMovableSelection() const;
     void MoveInSelectMode(QMouseEvent* event);
+    void ArmDrag(const QGraphicsItem* pPressed, QPoint ptView);
+    void SelectPressedItem();
     void DragSelection();
+    void MoveDraggedItem(QGraphicsItem* pItem, QPointF pt);
     void SnapSelection();
     QVector<QRect> GetSnapTargets(const QRect& rcMoved, bool bWithSelected) const;
     void RecordDrag();
@@ -192,7 +195,10 @@ private:
 
     bool m_bPressedOnItem = false; ///< on one that can be dragged
     bool m_bAltDragArmed = false;
-    QPointF m_ptDragLast; ///< where the mouse was when the selection last followed it
+    QPoint m_ptDragPress;          ///< in the viewport
+    bool m_bDragFollowing = false; ///< the pointer has gone far enough from the press for the selection to follow
+    bool m_bDragMoved = false;     ///< something has moved since the drag was last recorded
+    QPointF m_ptDragLast;          ///< where the mouse was when the selection last followed it
     /// Each dragged item and its offset from the mouse. Emptied when the items change, and filled by the next move.
     QVector<std::pair<QGraphicsItem*, QPointF>> m_listDragged;
 

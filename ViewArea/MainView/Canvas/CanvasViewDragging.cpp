@@ -13,6 +13,8 @@
 namespace {
 
 constexpr double kAltDragThreshold = 1.0;
+/// Screen pixels by which the pointer may tremble after a press without moving anything.
+constexpr int kDragStartDistance = 6;
 
 bool IsMovableAndSelected(const QGraphicsItem* pItem)
 {
@@ -54,26 +56,54 @@ void CCanvasView::MoveInSelectMode(QMouseEvent* event)
         const QPointF travel = m_ptMouseScene - m_ptDragLast;
         if (qAbs(travel.x()) <= kAltDragThreshold && qAbs(travel.y()) <= kAltDragThreshold)
             return;
+        SelectPressedItem();
         DuplicateSelection();
     }
     m_bAltDragArmed = false;
+
+    const QPoint travel = event->pos() - m_ptDragPress;
+    if (!m_bDragFollowing && qAbs(travel.x()) < kDragStartDistance && qAbs(travel.y()) < kDragStartDistance)
+        return;
+    m_bDragFollowing = true;
     DragSelection();
     SnapSelection();
     emit UpdateNavigator();
 }
 
+/// After a press on an item, the moves drag the selection.
+void CCanvasView::ArmDrag(const QGraphicsItem* pPressed, QPoint ptView)
+{
+    m_bPressedOnItem = pPressed && pPressed->flags().testFlag(QGraphicsItem::ItemIsMovable);
+    m_ptDragPress = ptView;
+    m_ptDragLast = mapToScene(ptView);
+    UpdateMoveLimits(m_pScene->selectedItems()); // a selection made while adding has none yet
+}
+
+/// A press with Ctrl leaves the selecting to the release, or to the first move.
+void CCanvasView::SelectPressedItem()
+{
+    if (QGraphicsItem* pPressed = m_pScene->mouseGrabberItem())
+        pPressed->setSelected(true);
+}
+
 void CCanvasView::DragSelection()
 {
     if (m_listDragged.isEmpty()) {
-        // A press with Ctrl leaves the selecting to the release, or to this first move.
-        if (QGraphicsItem* pPressed = m_pScene->mouseGrabberItem())
-            pPressed->setSelected(true);
+        SelectPressedItem();
         for (QGraphicsItem* pItem : GetMovableSelection())
             m_listDragged.append({pItem, pItem->pos() - m_ptDragLast});
     }
     m_ptDragLast = m_ptMouseScene;
     for (const auto& [pItem, offset] : qAsConst(m_listDragged))
-        pItem->setPos(m_ptMouseScene + offset);
+        MoveDraggedItem(pItem, m_ptMouseScene + offset);
+}
+
+/// The item may refuse the place, or take another one.
+void CCanvasView::MoveDraggedItem(QGraphicsItem* pItem, QPointF pt)
+{
+    const QPointF ptBefore = pItem->pos();
+    pItem->setPos(pt);
+    m_bDragMoved = m_bDragMoved || pItem->pos() != ptBefore;
 }
 
 void CCanvasView::SnapSelection()
@@ -90,8 +120,10 @@ void CCanvasView::SnapSelection()
         offset = SnapToGrid(rcMoved, nSpacing, m_pData->GetCanvasRect().size());
     if (bToCabinets)
         offset = SnapToEdges(rcMoved, GetSnapTargets(rcMoved, false), offset);
+    if (offset.isNull())
+        return;
     for (const auto& dragged : qAsConst(m_listDragged))
-        dragged.first->moveBy(offset.x(), offset.y());
+        MoveDraggedItem(dragged.first, dragged.first->pos() + offset);
 }
 
 /// Topmost first, so the canvas's own edges come last and win.
@@ -108,10 +140,12 @@ QVector<QRect> CCanvasView::GetSnapTargets(const QRect& rcMoved, bool bWithSelec
     return targets;
 }
 
+/// However the drag ends. Moves of less than the items' own drag distance count too, so that undo covers every place.
 void CCanvasView::RecordDrag()
 {
-    if (m_pData->IsDragging() && GetOperateMode() != OPERATE_MODE_PAN)
+    if (std::exchange(m_bDragMoved, false) || m_pData->IsDragging())
         RecordOperation(OPERATE_MOVE_CABINET);
+    m_pData->SetDragging(false);
 }
 
 void CCanvasView::MoveSelectionBy(int nKey)

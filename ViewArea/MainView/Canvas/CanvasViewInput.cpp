@@ -79,6 +79,7 @@ void CCanvasView::ResetGesture()
         viewport()->update();
 
     m_bButtonHeld = m_bPressedOnItem = m_bAltDragArmed = m_bBandAllowed = m_bBandActive = false;
+    m_bDragFollowing = m_bDragMoved = false;
     m_bAddPressed = m_bResizing = false;
     qApp->removeEventFilter(this);
     m_listDragged.clear();
@@ -162,14 +163,15 @@ void CCanvasView::mouseReleaseEvent(QMouseEvent* event)
         FinishRubberBand();
     } else if (mode != OPERATE_MODE_ADD) {
         ShowPagesOfItemAt(mapToScene(event->pos()));
-        RecordDrag();
     }
+    RecordDrag(); // also when the mode changed while the button was held
 
     QGraphicsView::mouseReleaseEvent(event);
     ResetGesture();
     emit UpdateNavigator();
 }
 
+/// The second press of a double click can start a drag, as any press can.
 void CCanvasView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const EnCanvasOperateMode mode = GetOperateMode();
@@ -180,6 +182,13 @@ void CCanvasView::mouseDoubleClickEvent(QMouseEvent* event)
     if (mode == OPERATE_MODE_SELECT && !m_pScene->selectedItems().isEmpty())
         ActionSlots(ACTION_SELECT_STRING);
     BeginGesture();
+    m_pData->SetPropertyEditing(true);
+    if (mode != OPERATE_MODE_SELECT || event->button() != Qt::LeftButton)
+        return;
+
+    // Selecting the string may have rebuilt the item that took the press.
+    const QGraphicsItem* pPressed = m_pScene->mouseGrabberItem();
+    ArmDrag(pPressed ? pPressed : FindItemAt(mapToScene(event->pos())), event->pos());
 }
 
 void CCanvasView::keyPressEvent(QKeyEvent* event)

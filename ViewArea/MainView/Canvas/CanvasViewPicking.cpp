@@ -58,10 +58,7 @@ void CCanvasView::PressLeft(QMouseEvent* event)
         if (HandlePressModifiers(event))
             return;
         QGraphicsView::mousePressEvent(event);
-        const QGraphicsItem* pPressed = m_pScene->mouseGrabberItem();
-        m_bPressedOnItem = pPressed && pPressed->flags().testFlag(QGraphicsItem::ItemIsMovable);
-        m_ptDragLast = ptScene;
-        UpdateMoveLimits(m_pScene->selectedItems()); // a selection made while adding has none yet
+        ArmDrag(m_pScene->mouseGrabberItem(), event->pos());
         return;
     }
 
@@ -86,20 +83,24 @@ bool CCanvasView::HandlePressModifiers(QMouseEvent* event)
         Toggle(pCabinet);
         return true;
     }
-    if (bControl)
-        return ToggleItemAt(ptScene);
+    if (bControl) {
+        const QList<QGraphicsItem*> selection = m_pScene->selectedItems();
+        if (selection.isEmpty())
+            return false;
+        if (ToggleItemAt(ptScene, selection))
+            return true;
+        // Beside selected cabinets, a press on a group's margin toggles nothing, and Alt can still duplicate.
+        if (std::all_of(selection.begin(), selection.end(), IsGroup))
+            return false;
+    }
 
     m_bAltDragArmed = event->modifiers().testFlag(Qt::AltModifier);
     return false;
 }
 
 /// Among groups it toggles a group, and a loose cabinet replaces them; otherwise it toggles cabinets.
-bool CCanvasView::ToggleItemAt(QPointF ptScene)
+bool CCanvasView::ToggleItemAt(QPointF ptScene, const QList<QGraphicsItem*>& selection)
 {
-    const QList<QGraphicsItem*> selection = m_pScene->selectedItems();
-    if (selection.isEmpty())
-        return false;
-
     const bool bOnlyGroups = std::all_of(selection.begin(), selection.end(), IsGroup);
     QGraphicsItem* pItem = bOnlyGroups ? FindItemAt(ptScene) : FindCabinetAt(ptScene);
     if (!pItem)

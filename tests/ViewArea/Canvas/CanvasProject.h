@@ -4,6 +4,7 @@
 #include "DemoEquipment.h"
 
 #include <QRect>
+#include <QStringList>
 
 // Cabinets and groups by number, straight in the controls. Their ids sort by that number.
 
@@ -102,4 +103,27 @@ inline void ShowCurrentLayer(bool bVisible)
     SLayerRecord layer = g_pCanvasControl->GetLayer(g_pRuntimeControl->GetCurrentLayerID());
     layer.bVisible = bVisible;
     g_pCanvasControl->SetLayer(layer.id, layer);
+}
+
+/// Everything of the wall that undo has to give back, the selection aside: a line per cabinet, then per group.
+inline QStringList DescribeWall()
+{
+    QStringList lines;
+    for (const SCabinetInfo& c : AllCabinets()) {
+        lines.append(
+            QString("cabinet %1 on layer %2, port %3, stack %4, string %5, %6x%7 at %8,%9, group %10, locked %11")
+                .arg(c.id.toString(), c.layerId.toString())
+                .arg(c.nPort)
+                .arg(c.nStackOrder)
+                .arg(c.nTopologyIndex)
+                .arg(c.nWidth)
+                .arg(c.nHeight)
+                .arg(c.nX)
+                .arg(c.nY)
+                .arg(c.groupId.toString())
+                .arg(c.bLocked));
+    }
+    for (const SGroupInfo& g : AllGroups())
+        lines.append(QString("group %1 %2, locked %3").arg(g.id.toString(), g.strName.c_str()).arg(g.bLocked));
+    return lines;
 }

@@ -157,7 +157,7 @@ private slots:
 
         QTest::newRow("rebuild") << "rebuild" << QPoint(756, 200) << 1;
         QTest::newRow("undo") << "undo" << QPoint(356, 100) << 0;
-        QTest::newRow("space") << "space" << QPoint(656, 200) << 0;
+        QTest::newRow("space") << "space" << QPoint(656, 200) << 1;
         QTest::newRow("other view") << "view" << QPoint(656, 200) << 1;
         QTest::newRow("release over the toolbar") << "elsewhere" << QPoint(656, 200) << 1;
         QTest::newRow("lost release") << "hover" << QPoint(656, 200) << 1;

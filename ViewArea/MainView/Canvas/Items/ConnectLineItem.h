@@ -13,7 +13,9 @@ public:
     CConnectLineItem(CCabinetItem* pStart, CCabinetItem* pEnd, QGraphicsItem* parent = nullptr);
 
     void SetStartItem(CCabinetItem* pItem) { m_pStartItem = pItem; }
+    CCabinetItem* GetStartItem() const { return m_pStartItem; }
     void SetEndItem(CCabinetItem* pItem) { m_pEndItem = pItem; }
+    CCabinetItem* GetEndItem() const { return m_pEndItem; }
     void SetColor(const QColor& color) { m_color = color; }
     QColor GetColor() const { return m_color; }
 

@@ -1,0 +1,185 @@
+#include "CanvasFixture.h"
+
+#include <QApplication>
+
+using Numbers = QList<int>;
+
+/// Drags that change the wall, and the undo history that has to cover them. Cabinets 0 to 2 stand in a row on port 0,
+/// 3 and 4 are a group below them, and 5 is a locked cabinet on port 1 and a layer of its own. The history starts with
+/// one record, so that a move left out of it would be lost by undo and redo, not only by undo.
+class CCanvasDraggingTest : public QObject
+{
+    Q_OBJECT
+
+    /// On the cabinet as it first stands, clear of its arrows.
+    static QPoint On(int nCabinet) { return {130 + nCabinet % 3 * kSide, nCabinet < 3 ? 130 : 430}; }
+
+    /// Left of cabinet 3's face, inside the group's frame.
+    static constexpr QPoint kGroupMargin{95, 460};
+
+    std::unique_ptr<CCanvasFixture> m_pWall;
+    QStringList m_before;
+
+    /// The gesture has added one record, and undo then redo give back the wall before it and the wall it left.
+    void VerifyUndoneAndRedone(const Numbers& earlier = {OPERATE_SHOW_GROUP_NAME})
+    {
+        VERIFY_IN_STEP(*m_pWall);
+        const QStringList left = DescribeWall();
+        QCOMPARE(m_pWall->History(), earlier + Numbers{OPERATE_MOVE_CABINET});
+        QVERIFY(left != m_before);
+
+        m_pWall->Menu(MENU_UNDO);
+        VERIFY_IN_STEP(*m_pWall);
+        QCOMPARE(DescribeWall(), m_before);
+        m_pWall->Menu(MENU_REDO);
+        VERIFY_IN_STEP(*m_pWall);
+        QCOMPARE(DescribeWall(), left);
+    }
+
+    void VerifyNothingChanged()
+    {
+        VERIFY_IN_STEP(*m_pWall);
+        QCOMPARE(DescribeWall(), m_before);
+        QCOMPARE(m_pWall->History(), Numbers{OPERATE_SHOW_GROUP_NAME});
+    }
+
+    QPoint View(QPoint ptScene) const { return m_pWall->View()->mapFromScene(ptScene); }
+
+private slots:
+    void init()
+    {
+        m_pWall = std::make_unique<CCanvasFixture>();
+        AddBlock({100, 100}, {3, 1});
+        AddBlock({100, 400}, {2, 1});
+        AddGroup({3, 4});
+        AddBlock({900, 400}, {1, 1}, 1);
+        const SLayerRecord layer{QUuid::createUuid(), "Rear", 1, true};
+        g_pCanvasControl->AddLayer(layer);
+        g_pCabinetControl->SetCabinetLayer(CabinetId(5), layer.id);
+        SelectCabinets({5});
+        m_pWall->Sim().Cabinets().SetSelectionLocked(true);
+        g_pCabinetControl->ClearSelection();
+        m_pWall->Show();
+
+        m_pWall->Action(ACTION_SHOW_GROUP_NAME, true);
+        VERIFY_IN_STEP(*m_pWall);
+        m_before = DescribeWall();
+    }
+
+    void cleanup() { m_pWall.reset(); }
+
+    void aDragIsRecordedOnceHoweverItEnds_data()
+    {
+        QTest::addColumn<QString>("strEnding");
+        QTest::addColumn<QPoint>("pos");
+
+        QTest::newRow("release") << "" << QPoint(756, 200);
+        QTest::newRow("release with Space held") << "space" << QPoint(656, 200);
+        QTest::newRow("focus lost to another window") << "focus" << QPoint(656, 200);
+        QTest::newRow("release over another widget") << "elsewhere" << QPoint(656, 200);
+        QTest::newRow("release that never came") << "hover" << QPoint(656, 200);
+        QTest::newRow("add mode begun by the host") << "add" << QPoint(656, 200);
+    }
+
+    void aDragIsRecordedOnceHoweverItEnds()
+    {
+        QFETCH(QString, strEnding);
+        CCanvasView* pView = m_pWall->View();
+        QWidget other;
+        m_pWall->Press(On(2));
+        m_pWall->Move(On(2) + QPoint(300, 100));
+        if (strEnding == "space") {
+            QTest::keyPress(pView, Qt::Key_Space);
+        } else if (strEnding == "focus") {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        } else if (strEnding == "elsewhere") {
+            QTest::mouseRelease(pView->window()->windowHandle(), Qt::LeftButton, {}, {2, 2});
+        } else if (strEnding == "hover") {
+            SendMouseMove(pView->viewport(), {5, 5});
+        } else if (strEnding == "add") {
+            g_pRuntimeControl->SetOperateMode(OPERATE_MODE_ADD);
+        }
+        QCoreApplication::processEvents();
+        m_pWall->Move(On(2) + QPoint(400, 100));
+        m_pWall->Release(On(2) + QPoint(400, 100));
+
+        QTest::keyRelease(pView, Qt::Key_Space);
+        g_pRuntimeControl->SetOperateMode(OPERATE_MODE_SELECT);
+        VERIFY_IN_STEP(*m_pWall);
+        QTEST(PosOf(2), "pos");
+        VerifyUndoneAndRedone();
+    }
+
+    /// A press may tremble without moving anything; whatever moves is recorded, even by less than a tremble.
+    void aShortDragMovesNothingOrIsRecorded()
+    {
+        m_pWall->Sim().Preferences().SetSnapToCabinet(false);
+        m_pWall->Drag({On(2), On(2) + QPoint(4, 0), On(2) + QPoint(5, -5), On(2) + QPoint(-5, 4)});
+        VerifyNothingChanged();
+
+        // Against the scene's edge the cabinet goes only 3 of the 20.
+        m_pWall->Drag({On(0), On(0) - QPoint(97, 0)});
+        QCOMPARE(PosOf(0), QPoint(3, 100));
+        m_before = DescribeWall();
+        m_pWall->Drag({On(0) - QPoint(97, 0), On(0) - QPoint(117, 0)});
+        QCOMPARE(PosOf(0), QPoint(0, 100));
+        VerifyUndoneAndRedone({OPERATE_SHOW_GROUP_NAME, OPERATE_MOVE_CABINET});
+    }
+
+    void aDoubleClickThenADragMovesWhatItSelected_data()
+    {
+        QTest::addColumn<QPoint>("pt");
+        QTest::addColumn<Numbers>("moved");
+
+        QTest::newRow("group") << On(3) << Numbers{3, 4};
+        QTest::newRow("group's margin") << kGroupMargin << Numbers{3, 4};
+        QTest::newRow("cabinet and its string") << On(1) << Numbers{0, 1, 2, 3, 4};
+    }
+
+    void aDoubleClickThenADragMovesWhatItSelected()
+    {
+        QFETCH(QPoint, pt);
+        QFETCH(Numbers, moved);
+        const QPoint offset(0, 500);
+        const QMap<QUuid, SCabinetInfo> cabinets = AllCabinets();
+
+        m_pWall->Click(pt);
+        QTest::mouseDClick(m_pWall->View()->viewport(), Qt::LeftButton, {}, View(pt));
+        SendMouseMove(m_pWall->View()->viewport(), View(pt + offset), Qt::LeftButton);
+        QTest::mouseRelease(m_pWall->View()->viewport(), Qt::LeftButton, {}, View(pt + offset));
+
+        VERIFY_IN_STEP(*m_pWall);
+        for (int nCabinet = 0; nCabinet < cabinets.size(); ++nCabinet) {
+            const SCabinetInfo& was = cabinets.value(CabinetId(nCabinet));
+            QCOMPARE(PosOf(nCabinet), QPoint(was.nX, was.nY) + (moved.contains(nCabinet) ? offset : QPoint()));
+        }
+        VerifyUndoneAndRedone();
+    }
+
+    /// With a cabinet selected, a Ctrl press on a group's margin toggles nothing, so Alt duplicates both.
+    void aCtrlAltDragFromAGroupsMarginDuplicates()
+    {
+        m_pWall->Select({0});
+        m_pWall->Drag({kGroupMargin, kGroupMargin + QPoint(2, 0), kGroupMargin + QPoint(600, 300)}, Qt::LeftButton,
+                      Qt::ControlModifier | Qt::AltModifier);
+        VERIFY_IN_STEP(*m_pWall);
+
+        QMap<QUuid, SCabinetInfo> copies;
+        g_pCabinetControl->GetSelectedCabinets(copies, true);
+        QCOMPARE(AllCabinets().size(), 9);
+        QCOMPARE(AllGroups().size(), 2);
+        QCOMPARE(copies.size(), 3);
+        for (const SCabinetInfo& copy : qAsConst(copies)) {
+            QVERIFY(!copy.id.isNull() && copy.id != CabinetId(0) && copy.id != CabinetId(3) && copy.id != CabinetId(4));
+            QVERIFY(copy.nX >= 600);
+        }
+        for (const QString& strSource : qAsConst(m_before))
+            QVERIFY2(DescribeWall().contains(strSource), qPrintable(strSource));
+        VerifyUndoneAndRedone();
+    }
+};
+
+VIEWAREA_TEST_MAIN(CCanvasDraggingTest)
+#include "CanvasDraggingTest.moc"
