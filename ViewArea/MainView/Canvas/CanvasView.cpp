@@ -203,6 +203,7 @@ bool CCanvasView::event(QEvent* event)
         LoseInput();
     } else if (event->type() == QEvent::Show) {
         emit UpdateNavigator(); // it ignored all requests while it was hidden
+        QMetaObject::invokeMethod(this, &CCanvasView::ReturnToStoredScroll, Qt::QueuedConnection);
     }
     return QGraphicsView::event(event);
 }
@@ -212,6 +213,7 @@ void CCanvasView::resizeEvent(QResizeEvent* event)
     QGraphicsView::resizeEvent(event);
     m_pNavigator->SetViewSize(width() - 1, height() - 1);
     PlaceNavigator();
+    ReturnToStoredScroll();
 }
 
 void CCanvasView::changeEvent(QEvent* event)

@@ -124,6 +124,9 @@ private:
     void ZoomToFit();
     void ZoomToSelection();
     void StoreViewPosition();
+    void StoreReachedScroll();
+    void ReturnToStoredScroll();
+    QPoint GetScrollBarsPos() const;
 
     bool m_bApplyingView = false; ///< the scroll bars are following the store
     bool m_bScrollReady = false;  ///< they have moved since the view was shown
