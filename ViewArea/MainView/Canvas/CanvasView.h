@@ -91,6 +91,7 @@ private:
     void StartWorkers();
     void PlaceNavigator();
     void ShowModeTip();
+    void FollowOperateMode();
 
     CCanvasViewData* const m_pData;
     CWorkerThread* m_pThread = nullptr;

@@ -1,8 +1,22 @@
 #include "CanvasFixture.h"
+#include "CanvasToolBar.h"
+#include "ToolButton.h"
 
 using Numbers = QList<int>;
 
 const QUuid kArrayLayer = MakeDemoId(DEMO_ID_LAYER, 7);
+
+enum EnLeaving
+{
+    LEAVE_BY_ESCAPE,
+    LEAVE_BY_KEYPAD_ENTER,
+    LEAVE_BY_SPACE,
+    LEAVE_BY_RIGHT_CLICK,
+    LEAVE_BY_EXIT_BUTTON,
+    LEAVE_BY_ESCAPE_ON_THE_TOOLBAR,
+    LEAVE_BY_MENU,
+    LEAVE_BY_HOST,
+};
 
 class CCanvasAddingTest : public QObject
 {
@@ -202,6 +216,76 @@ private slots:
             VERIFY_IN_STEP(*m_pWall);
             QCOMPARE(AllCabinets().size(), 6);
         }
+    }
+
+    void leavingTellsTheHostOfTheTipAtOnce_data()
+    {
+        QTest::addColumn<int>("nRoad");
+        QTest::newRow("Escape") << int{LEAVE_BY_ESCAPE};
+        QTest::newRow("keypad Enter") << int{LEAVE_BY_KEYPAD_ENTER};
+        QTest::newRow("Space") << int{LEAVE_BY_SPACE};
+        QTest::newRow("right click") << int{LEAVE_BY_RIGHT_CLICK};
+        QTest::newRow("Exit") << int{LEAVE_BY_EXIT_BUTTON};
+        QTest::newRow("Escape on the toolbar") << int{LEAVE_BY_ESCAPE_ON_THE_TOOLBAR};
+        QTest::newRow("menu") << int{LEAVE_BY_MENU};
+        QTest::newRow("host") << int{LEAVE_BY_HOST};
+    }
+
+    /// The pointer stays on the canvas, so no entering of the view shows the new tip: the host has to be told.
+    void leavingTellsTheHostOfTheTipAtOnce()
+    {
+        QFETCH(int, nRoad);
+        AddBlock({300, 300}, {1, 1});
+        m_pWall->Show();
+        auto* pBar = m_pWall->Find<CCanvasToolBar>();
+        QString strShown; // what the host's status bar shows
+        QObject::connect(CWallFixture::Hub(), &CViewAreaSignalsManage::SignalUpdateStatusTip, pBar,
+                         [&] { strShown = m_pWall->View()->statusTip(); });
+        const QString strCanvasTip = m_pWall->View()->statusTip();
+
+        const auto findButton = [&](const QString& strText) {
+            for (QAbstractButton* pButton : pBar->findChildren<QAbstractButton*>()) {
+                if (pButton->isVisible() && (pButton->text() == strText || pButton->toolTip() == strText))
+                    return pButton;
+            }
+            return static_cast<QAbstractButton*>(nullptr);
+        };
+        QTest::mouseClick(pBar->findChildren<CToolButton*>(QString(), Qt::FindDirectChildrenOnly)
+                              .at(CCanvasToolBar::TOOL_ADD_CABINET),
+                          Qt::LeftButton);
+        m_pWall->Move({700, 700});
+        m_pWall->Settle();
+        QCOMPARE(g_pRuntimeControl->GetOperateMode(), OPERATE_MODE_ADD);
+        strShown = m_pWall->View()->statusTip(); // as the pointer entered the view
+        QVERIFY(strShown.startsWith("Click to add cabinets"));
+        const QStringList before = DescribeWall();
+
+        if (nRoad == LEAVE_BY_ESCAPE) {
+            QTest::keyClick(m_pWall->View(), Qt::Key_Escape);
+        } else if (nRoad == LEAVE_BY_KEYPAD_ENTER) {
+            QTest::keyClick(m_pWall->View(), Qt::Key_Enter, Qt::KeypadModifier);
+        } else if (nRoad == LEAVE_BY_SPACE) {
+            QTest::keyPress(m_pWall->View(), Qt::Key_Space);
+            QTest::keyRelease(m_pWall->View(), Qt::Key_Space);
+        } else if (nRoad == LEAVE_BY_RIGHT_CLICK) {
+            m_pWall->Click({700, 700}, Qt::RightButton);
+        } else if (nRoad == LEAVE_BY_EXIT_BUTTON) {
+            QAbstractButton* pExit = findButton("Exit");
+            QVERIFY(pExit);
+            QTest::mouseClick(pExit, Qt::LeftButton);
+        } else if (nRoad == LEAVE_BY_ESCAPE_ON_THE_TOOLBAR) {
+            QTest::keyClick(pBar, Qt::Key_Escape);
+        } else if (nRoad == LEAVE_BY_MENU) {
+            m_pWall->Menu(MENU_EDIT_TOPOLOGY);
+        } else {
+            g_pRuntimeControl->SetOperateMode(OPERATE_MODE_SELECT);
+        }
+        QTRY_COMPARE(strShown, strCanvasTip);
+        QVERIFY(g_pRuntimeControl->GetOperateMode() != OPERATE_MODE_ADD);
+        VERIFY_IN_STEP(*m_pWall);
+        QCOMPARE(strShown, strCanvasTip);
+        QVERIFY(m_pWall->History().isEmpty());
+        QCOMPARE(DescribeWall(), before);
     }
 
     void resizesByAHandle_data()
