@@ -60,14 +60,13 @@ void CCanvasToolBar::ExitAdding()
     g_pOutputPortControl->SetAddCabinetPort(kNoPort, false);
 }
 
-/// Unlike Exit, it leaves the refresh to the worker. The mouse has not moved, so the host is told of the new tip.
+/// Unlike Exit, it leaves the refresh to the worker. The canvas tells the host of its new tip.
 void CCanvasToolBar::EscapeAdding()
 {
     g_pRuntimeControl->SetOperateMode(OPERATE_MODE_SELECT);
     g_pCabinetControl->ClearSelection();
     ShowPropertyPages({});
     emit ShowCanvasTip(CUi::TIP_CANVAS);
-    emit CViewAreaSignalsManage::GetInstance()->SignalUpdateStatusTip();
     g_pOutputPortControl->SetAddCabinetPort(kNoPort, false);
 }
 

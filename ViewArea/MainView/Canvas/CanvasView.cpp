@@ -11,6 +11,7 @@
 #include "NavigatorItem.h"
 #include "PreferenceControl.h"
 #include "RuntimeControl.h"
+#include "ViewAreaSignalsManage.h"
 #include "WidgetTools.h"
 #include "WorkerThread.h"
 
@@ -117,7 +118,7 @@ void CCanvasView::StartWorkers()
         pDetector, &CCanvasViewThread::UpdateCabinetItem, m_pDetectorInbox,
         [this](bool bRepaint) { UpdateCabinetItem(bRepaint); }, Qt::QueuedConnection);
     follow(&CCanvasViewThread::UpdateCabinetInfo, &CCanvasView::UpdateCabinetInfo);
-    follow(&CCanvasViewThread::UpdateCursor, &CCanvasView::UpdateCursor);
+    follow(&CCanvasViewThread::UpdateCursor, &CCanvasView::FollowOperateMode);
     connect(m_pData, &CCanvasViewData::EditFinished, pDetector, &CBaseThread::ActivateThread, Qt::DirectConnection);
     m_pThread->start();
 
@@ -183,17 +184,30 @@ void CCanvasView::PlaceNavigator()
     emit UpdateNavigator();
 }
 
+/// Qt shows a new tip only when the pointer enters the view, so the host is told of it at once.
 void CCanvasView::ShowCanvasTip(CUi::EnCanvasTip tip)
 {
+    QString strTip;
     if (tip == CUi::TIP_CANVAS)
-        setStatusTip(tr("Ctrl+wheel to zoom, Space+drag to pan, Orange dots on the cabinets to show type mismatch"));
+        strTip = tr("Ctrl+wheel to zoom, Space+drag to pan, Orange dots on the cabinets to show type mismatch");
     else if (tip == CUi::TIP_ADD_CABINET)
-        setStatusTip(tr("Click to add cabinets, Click+drag to add arrays, Escape to finish"));
+        strTip = tr("Click to add cabinets, Click+drag to add arrays, Escape to finish");
+    if (strTip.isEmpty() || strTip == statusTip())
+        return;
+    setStatusTip(strTip);
+    emit CViewAreaSignalsManage::GetInstance()->SignalUpdateStatusTip();
 }
 
 void CCanvasView::ShowModeTip()
 {
     ShowCanvasTip(g_pRuntimeControl->GetOperateMode() == OPERATE_MODE_ADD ? CUi::TIP_ADD_CABINET : CUi::TIP_CANVAS);
+}
+
+/// Whoever changed the mode, the host or the view itself, the tip follows it.
+void CCanvasView::FollowOperateMode()
+{
+    UpdateCursor();
+    ShowModeTip();
 }
 
 bool CCanvasView::event(QEvent* event)
@@ -203,6 +217,7 @@ bool CCanvasView::event(QEvent* event)
         LoseInput();
     } else if (event->type() == QEvent::Show) {
         emit UpdateNavigator(); // it ignored all requests while it was hidden
+        QMetaObject::invokeMethod(this, &CCanvasView::ReturnToStoredScroll, Qt::QueuedConnection);
     }
     return QGraphicsView::event(event);
 }
@@ -212,6 +227,7 @@ void CCanvasView::resizeEvent(QResizeEvent* event)
     QGraphicsView::resizeEvent(event);
     m_pNavigator->SetViewSize(width() - 1, height() - 1);
     PlaceNavigator();
+    ReturnToStoredScroll();
 }
 
 void CCanvasView::changeEvent(QEvent* event)

@@ -91,6 +91,7 @@ private:
     void StartWorkers();
     void PlaceNavigator();
     void ShowModeTip();
+    void FollowOperateMode();
 
     CCanvasViewData* const m_pData;
     CWorkerThread* m_pThread = nullptr;
@@ -124,6 +125,9 @@ private:
     void ZoomToFit();
     void ZoomToSelection();
     void StoreViewPosition();
+    void StoreReachedScroll();
+    void ReturnToStoredScroll();
+    QPoint GetScrollBarsPos() const;
 
     bool m_bApplyingView = false; ///< the scroll bars are following the store
     bool m_bScrollReady = false;  ///< they have moved since the view was shown
@@ -229,10 +233,7 @@ private:
     int m_nWiringPattern = 0;
 
     // CanvasViewResizing.cpp
-    using SRectKey = std::tuple<int, int, int, int>;
     bool GetSelectedArrayFrame(QRect* pFrame) const;
-    /// Columns by rows.
-    QSize GetSelectedArrayInfo(QPoint* pTopLeft) const;
     EnResizeHandle HitTestResizeHandles(QPoint ptView);
     void BeginResizing(QPoint ptView);
     void BuildResizeArrayPreview(QPoint ptView);
@@ -245,11 +246,13 @@ private:
     bool m_bResizing = false;
     EnResizeHandle m_nHandle = HANDLE_NONE;
     QPoint m_ptResizePress;
-    QRect m_rcArray;
+    QRect m_rcArray;                             ///< whole cells of the pitch
+    QSize m_szResizePitch;                       ///< from one column, and one row, of the array to the next
+    std::optional<SArrayLayout> m_resizedLayout; ///< of the preview shown
     int m_nResizePattern = 0;
     QUuid m_idResizeGroup;
-    QMap<SRectKey, QUuid> m_mapResizeOldItems;
-    int m_nSelectionPattern = -1; ///< kept from one ResizeArray to the next
+    QMap<QUuid, QPoint> m_mapResizeOldItems; ///< the array's cabinets at the press, and their top-left corners
+    int m_nSelectionPattern = -1;            ///< kept from one ResizeArray to the next
 
     // CanvasViewTopology.cpp
     void BeginTopologyGesture(QMouseEvent* event);

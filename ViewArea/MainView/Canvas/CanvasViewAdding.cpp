@@ -70,7 +70,6 @@ void CCanvasView::PressInAddMode(QMouseEvent* event)
         ClearSelectedRecords();
         LeaveAddMode();
         UpdateCabinetInfo();
-        emit CViewAreaSignalsManage::GetInstance()->SignalUpdateStatusTip();
         return;
     }
 

@@ -9,6 +9,7 @@
 #include "Ports.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -18,11 +19,6 @@ constexpr qint64 kMaxCoordinate = 100000;
 constexpr Qt::CursorShape kHandleCursors[] = {
     Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor, Qt::SizeHorCursor,   Qt::BlankCursor,
     Qt::SizeHorCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor,   Qt::SizeFDiagCursor, Qt::BlankCursor};
-
-auto GetRectKey(const SCanvasCabinetRecord& rec)
-{
-    return std::tuple(rec.m_nX, rec.m_nY, rec.m_nWidth, rec.m_nHeight);
-}
 
 /// A selected, unlocked cabinet of the same kind, not yet placed or wired.
 SCanvasCabinetRecord MakeSibling(const SCanvasCabinetRecord& rec)
@@ -77,20 +73,6 @@ bool CCanvasView::GetSelectedArrayFrame(QRect* pFrame) const
     return true;
 }
 
-QSize CCanvasView::GetSelectedArrayInfo(QPoint* pTopLeft) const
-{
-    QSet<int> columns;
-    QSet<int> rows;
-    for (const CCabinetItem* pCabinet : FilterItems<CCabinetItem>(m_pScene->selectedItems())) {
-        columns.insert(pCabinet->GetShownInfo().m_nX);
-        rows.insert(pCabinet->GetShownInfo().m_nY);
-    }
-    if (columns.isEmpty())
-        return {};
-    *pTopLeft = {*std::min_element(columns.cbegin(), columns.cend()), *std::min_element(rows.cbegin(), rows.cend())};
-    return {columns.size(), rows.size()};
-}
-
 /// Also sets the mouse cursor, by which alone the handles show.
 EnResizeHandle CCanvasView::HitTestResizeHandles(QPoint ptView)
 {
@@ -119,9 +101,17 @@ void CCanvasView::BeginResizing(QPoint ptView)
     if (first.GetRect().isEmpty() || GetPortRoom(first.m_nPort) < 1)
         return;
 
-    QPoint ptTopLeft;
-    const QSize count = GetSelectedArrayInfo(&ptTopLeft);
-    m_rcArray = {ptTopLeft, QSize(count.width() * first.m_nWidth, count.height() * first.m_nHeight)};
+    m_mapResizeOldItems.clear();
+    for (const SCanvasCabinetRecord* pRec : selection) {
+        if (pRec->m_bVisible && pRec->m_nPort == first.m_nPort)
+            m_mapResizeOldItems.insert(pRec->m_id, pRec->GetRect().topLeft());
+    }
+    const QVector<QPoint> corners = m_mapResizeOldItems.values().toVector();
+    m_szResizePitch = MeasureArrayPitch(corners, first.GetRect().size());
+    const SArrayLayout array = FrameArray(corners, m_szResizePitch);
+    m_rcArray = {array.origin,
+                 QSize(array.count.width() * m_szResizePitch.width(), array.count.height() * m_szResizePitch.height())};
+    m_resizedLayout.reset();
     m_ptResizePress = mapToScene(ptView).toPoint();
     m_nResizePattern = CCanvasViewData::GetArrayPattern(selection);
     m_idResizeGroup = first.m_groupId;
@@ -134,24 +124,21 @@ void CCanvasView::BeginResizing(QPoint ptView)
     if (param.nType != 0 && QSize(param.nWidth, param.nHeight) == first.GetRect().size())
         m_model.m_nType = param.nType;
 
-    m_mapResizeOldItems.clear();
-    for (const SCanvasCabinetRecord* pRec : selection) {
-        if (pRec->m_bVisible && pRec->m_nPort == first.m_nPort)
-            m_mapResizeOldItems.insert(GetRectKey(*pRec), pRec->m_id);
-    }
-    m_nPortRoom = GetPortRoom(first.m_nPort, m_mapResizeOldItems.values());
+    m_nPortRoom = GetPortRoom(first.m_nPort, m_mapResizeOldItems.keys());
     m_bResizing = true;
 }
 
 void CCanvasView::BuildResizeArrayPreview(QPoint ptView)
 {
     ClearPreview();
+    m_resizedLayout.reset();
     ConcealResizedItems();
-    const QSize cell = m_model.GetRect().size();
     const SArrayLayout layout =
-        CalcResizedArray(m_rcArray, cell, m_nHandle, m_ptResizePress, mapToScene(ptView).toPoint());
-    if (layout.CountCells() <= m_nPortRoom)
-        ShowPreview(layout.GetCells(cell, m_nResizePattern), false);
+        CalcResizedArray(m_rcArray, m_szResizePitch, m_nHandle, m_ptResizePress, mapToScene(ptView).toPoint());
+    if (layout.CountCells() > m_nPortRoom)
+        return;
+    ShowPreview(layout.GetCells(m_szResizePitch, m_nResizePattern), false);
+    m_resizedLayout = layout;
 }
 
 /// Until the next rebuild. Hiding them instead would deselect them.
@@ -159,7 +146,7 @@ void CCanvasView::ConcealResizedItems()
 {
     for (CCabinetItem* pCabinet : qAsConst(m_listCabinetItem)) {
         const SCanvasCabinetRecord& rec = pCabinet->GetShownInfo();
-        if (!rec.m_bSelected || m_mapResizeOldItems.value(GetRectKey(rec)) != rec.m_id)
+        if (!rec.m_bSelected || !m_mapResizeOldItems.contains(rec.m_id))
             continue;
         const std::initializer_list<QGraphicsItem*> items{pCabinet->topLevelItem(), pCabinet->GetInLine(),
                                                           pCabinet->GetOutLine()};
@@ -173,25 +160,26 @@ void CCanvasView::ConcealResizedItems()
 void CCanvasView::CommitResizedArray()
 {
     if (m_pPreview &&
-        static_cast<int>(m_pPreview->GetCabinets().size()) > GetPortRoom(m_model.m_nPort, m_mapResizeOldItems.values()))
+        static_cast<int>(m_pPreview->GetCabinets().size()) > GetPortRoom(m_model.m_nPort, m_mapResizeOldItems.keys()))
         ClearPreview();
 
     DeleteItems();
     const QUuid groupId = ChooseResizedGroup();
     CabinetMap onPort;
     m_pData->GetPortCabinets(m_model.m_nPort, onPort);
-    for (const QUuid& id : qAsConst(m_mapResizeOldItems)) {
-        if (SCanvasCabinetRecord* pRec = onPort.value(id)) {
+    for (auto it = m_mapResizeOldItems.cbegin(); it != m_mapResizeOldItems.cend(); ++it) {
+        if (SCanvasCabinetRecord* pRec = onPort.value(it.key())) {
             pRec->m_bSelected = true;
             pRec->m_groupId = groupId;
-            m_pData->AddSendData(SEND_CABINET_SELECTED, id, true);
-            m_pData->AddSendData(SEND_CABINET_GROUP, id, groupId);
+            m_pData->AddSendData(SEND_CABINET_SELECTED, it.key(), true);
+            m_pData->AddSendData(SEND_CABINET_GROUP, it.key(), groupId);
         }
     }
-    if (m_pPreview)
+    if (m_pPreview && m_resizedLayout)
         ApplyResizePreview(groupId);
 
     ClearPreview();
+    m_resizedLayout.reset();
     viewport()->setCursor(Qt::ArrowCursor);
     m_pData->RewireSelection(m_model.m_nPort, m_nResizePattern);
     UpdateCabinetItem();
@@ -209,24 +197,35 @@ QUuid CCanvasView::ChooseResizedGroup()
     return group.m_id;
 }
 
-/// Cabinets on a previewed cell stay, the others go, and the empty cells are filled.
+/// A cabinet stays as it is while the array keeps the cell nearest to it, and goes with that cell. Only the cells that
+/// no cabinet stays in get new ones.
 void CCanvasView::ApplyResizePreview(const QUuid& groupId)
 {
+    const SArrayLayout& layout = *m_resizedLayout;
+    std::set<std::pair<int, int>> kept;
+    QList<QUuid> removed;
+    for (auto it = m_mapResizeOldItems.cbegin(); it != m_mapResizeOldItems.cend(); ++it) {
+        const QPoint cell = layout.FindCell(it.value(), m_szResizePitch);
+        if (layout.HasCell(cell))
+            kept.emplace(cell.x(), cell.y());
+        else
+            removed.append(it.key());
+    }
+
     CabinetMap connected;
     m_pData->GetConnectedCabinets(m_model.m_nPort, connected);
     int nNext = GetNextPosition(connected);
-
-    QMap<SRectKey, QUuid> leftOver = m_mapResizeOldItems;
     QList<SCanvasCabinetRecord*> added;
     for (const SCanvasCabinetRecord& rec : m_pPreview->GetCabinets()) {
-        if (leftOver.remove(GetRectKey(rec)) > 0)
+        const QPoint cell = layout.FindCell(rec.GetRect().topLeft(), m_szResizePitch);
+        if (kept.count({cell.x(), cell.y()}) > 0)
             continue;
         added.append(new SCanvasCabinetRecord(rec));
         added.last()->m_nTopologyIndex = nNext++;
         added.last()->m_groupId = groupId;
     }
-    if (!leftOver.isEmpty())
-        m_pData->DeleteCabinets(leftOver.values(), false);
+    if (!removed.isEmpty())
+        m_pData->DeleteCabinets(removed, false);
     if (!added.isEmpty())
         m_pData->AddCabinetRecords(added, false);
 }

@@ -11,16 +11,46 @@
 
 void CCanvasView::UpdateViewScale()
 {
-    const QScopedValueRollback applying(m_bApplyingView, true);
-    const auto fScale = static_cast<float>(m_pData->GetViewScale());
-    if (std::isnormal(fScale) && fScale > 0.0F && !IsNearlyEqual(fScale, GetZoomScale(*this))) {
-        setTransform(QTransform::fromScale(fScale, fScale));
+    {
+        const QScopedValueRollback applying(m_bApplyingView, true);
+        const auto fScale = static_cast<float>(m_pData->GetViewScale());
+        if (std::isnormal(fScale) && fScale > 0.0F && !IsNearlyEqual(fScale, GetZoomScale(*this))) {
+            setTransform(QTransform::fromScale(fScale, fScale));
+            emit UpdateNavigator();
+        }
+
+        const QPoint ptScroll = m_pData->GetScrollPos();
+        horizontalScrollBar()->setValue(ptScroll.x());
+        verticalScrollBar()->setValue(ptScroll.y());
+    }
+    StoreReachedScroll();
+}
+
+/// The scroll bars stop at their ends. A position past them, which the host or the navigator may ask for, is stored as
+/// the one the view is at, since the rulers and the navigator read it from the store and the control. A hidden view's
+/// bars may not have their range yet, so it waits until it is shown.
+void CCanvasView::StoreReachedScroll()
+{
+    if (!isVisible())
+        return;
+    const QPoint ptAt = GetScrollBarsPos();
+    if (ptAt != m_pData->GetScrollPos()) {
+        m_pData->SetScrollPos(ptAt, false);
         emit UpdateNavigator();
     }
+}
 
-    const QPoint ptScroll = m_pData->GetScrollPos();
-    horizontalScrollBar()->setValue(ptScroll.x());
-    verticalScrollBar()->setValue(ptScroll.y());
+/// The layout of a view that is being shown moves its scroll bars, and a position may have been stored while it was
+/// hidden. Moves of the bars since it was shown are in the store already.
+void CCanvasView::ReturnToStoredScroll()
+{
+    if (isVisible() && GetScrollBarsPos() != m_pData->GetScrollPos())
+        UpdateViewScale();
+}
+
+QPoint CCanvasView::GetScrollBarsPos() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
 }
 
 /// The first move after the view is shown comes from its layout rather than from the user, and is not stored.

@@ -1,6 +1,22 @@
 #include "CanvasFixture.h"
+#include "CanvasToolBar.h"
+#include "ToolButton.h"
 
 using Numbers = QList<int>;
+
+const QUuid kArrayLayer = MakeDemoId(DEMO_ID_LAYER, 7);
+
+enum EnLeaving
+{
+    LEAVE_BY_ESCAPE,
+    LEAVE_BY_KEYPAD_ENTER,
+    LEAVE_BY_SPACE,
+    LEAVE_BY_RIGHT_CLICK,
+    LEAVE_BY_EXIT_BUTTON,
+    LEAVE_BY_ESCAPE_ON_THE_TOOLBAR,
+    LEAVE_BY_MENU,
+    LEAVE_BY_HOST,
+};
 
 class CCanvasAddingTest : public QObject
 {
@@ -26,16 +42,66 @@ class CCanvasAddingTest : public QObject
         StartAdding(nAddType);
     }
 
+    /// A selected array of 3 x 2 square cabinets at (200, 200), spaced by the pitch and wired by columns from the top
+    /// left. It is a group on a layer of its own, and its middle cabinet at the bottom is locked.
+    QUuid StartWithSpacedArray(QSize pitch)
+    {
+        const SLayerRecord layer{kArrayLayer, "Array", 1, true};
+        g_pCanvasControl->AddLayer(layer);
+        const Numbers positions{0, 3, 4, 1, 2, 5};
+        QList<SCabinetInfo> cabinets;
+        for (int i = 0; i < positions.size(); ++i) {
+            SCabinetInfo cabinet;
+            cabinet.id = CabinetId(i);
+            cabinet.layerId = kArrayLayer;
+            cabinet.nType = DEMO_TYPE_SQUARE;
+            cabinet.nX = 200 + i % 3 * pitch.width();
+            cabinet.nY = 200 + i / 3 * pitch.height();
+            cabinet.nTopologyIndex = positions[i];
+            cabinet.bLocked = i == 4;
+            cabinets.append(cabinet);
+        }
+        g_pCabinetControl->AddCabinets(cabinets);
+        const QUuid groupId = AddGroup({0, 1, 2, 3, 4, 5});
+        SelectCabinets({0, 1, 2, 3, 4, 5});
+        m_pWall->Sim().Runtime().SetAddArrayAsGroup(true);
+        StartAdding();
+        return groupId;
+    }
+
+    /// What undo and redo have to give back: every cabinet and group as the controls hold them.
+    static QStringList DescribeWall()
+    {
+        QStringList wall;
+        for (const SCabinetInfo& cabinet : AllCabinets())
+            wall << QString("%1 at %2,%3 size %4x%5 type %6 layer %7 lock %8 port %9 string %10 group %11")
+                        .arg(cabinet.id.toString())
+                        .arg(cabinet.nX)
+                        .arg(cabinet.nY)
+                        .arg(cabinet.nWidth)
+                        .arg(cabinet.nHeight)
+                        .arg(cabinet.nType)
+                        .arg(cabinet.layerId.toString())
+                        .arg(cabinet.bLocked)
+                        .arg(cabinet.nPort)
+                        .arg(cabinet.nTopologyIndex)
+                        .arg(cabinet.groupId.toString());
+        for (const SGroupInfo& group : AllGroups())
+            wall << QString("%1 %2 lock %3").arg(group.id.toString(), group.strName.c_str()).arg(group.bLocked);
+        return wall;
+    }
+
     /// The port's string as "column,row" from an origin, with "?" for a cabinet off the lattice.
-    static QString DescribeString(QPoint origin, int nPort = 0)
+    static QString DescribeString(QPoint origin, int nPort = 0, QSize pitch = {kSide, kSide})
     {
         QMultiMap<int, QString> cells;
         for (const SCabinetInfo& cabinet : AllCabinets()) {
             const QPoint pt = QPoint(cabinet.nX, cabinet.nY) - origin;
-            const bool bOnLattice = pt.x() % kSide == 0 && pt.y() % kSide == 0;
+            const bool bOnLattice = pt.x() % pitch.width() == 0 && pt.y() % pitch.height() == 0;
             if (cabinet.nPort == nPort)
                 cells.insert(cabinet.nTopologyIndex,
-                             bOnLattice ? QString("%1,%2").arg(pt.x() / kSide).arg(pt.y() / kSide) : "?");
+                             bOnLattice ? QString("%1,%2").arg(pt.x() / pitch.width()).arg(pt.y() / pitch.height())
+                                        : "?");
         }
         const bool bNumbered = cells.uniqueKeys().size() == cells.size() && cells.lastKey() == cells.size() - 1;
         return bNumbered ? cells.values().join(' ') : "misnumbered";
@@ -152,6 +218,76 @@ private slots:
         }
     }
 
+    void leavingTellsTheHostOfTheTipAtOnce_data()
+    {
+        QTest::addColumn<int>("nRoad");
+        QTest::newRow("Escape") << int{LEAVE_BY_ESCAPE};
+        QTest::newRow("keypad Enter") << int{LEAVE_BY_KEYPAD_ENTER};
+        QTest::newRow("Space") << int{LEAVE_BY_SPACE};
+        QTest::newRow("right click") << int{LEAVE_BY_RIGHT_CLICK};
+        QTest::newRow("Exit") << int{LEAVE_BY_EXIT_BUTTON};
+        QTest::newRow("Escape on the toolbar") << int{LEAVE_BY_ESCAPE_ON_THE_TOOLBAR};
+        QTest::newRow("menu") << int{LEAVE_BY_MENU};
+        QTest::newRow("host") << int{LEAVE_BY_HOST};
+    }
+
+    /// The pointer stays on the canvas, so no entering of the view shows the new tip: the host has to be told.
+    void leavingTellsTheHostOfTheTipAtOnce()
+    {
+        QFETCH(int, nRoad);
+        AddBlock({300, 300}, {1, 1});
+        m_pWall->Show();
+        auto* pBar = m_pWall->Find<CCanvasToolBar>();
+        QString strShown; // what the host's status bar shows
+        QObject::connect(CWallFixture::Hub(), &CViewAreaSignalsManage::SignalUpdateStatusTip, pBar,
+                         [&] { strShown = m_pWall->View()->statusTip(); });
+        const QString strCanvasTip = m_pWall->View()->statusTip();
+
+        const auto findButton = [&](const QString& strText) {
+            for (QAbstractButton* pButton : pBar->findChildren<QAbstractButton*>()) {
+                if (pButton->isVisible() && (pButton->text() == strText || pButton->toolTip() == strText))
+                    return pButton;
+            }
+            return static_cast<QAbstractButton*>(nullptr);
+        };
+        QTest::mouseClick(pBar->findChildren<CToolButton*>(QString(), Qt::FindDirectChildrenOnly)
+                              .at(CCanvasToolBar::TOOL_ADD_CABINET),
+                          Qt::LeftButton);
+        m_pWall->Move({700, 700});
+        m_pWall->Settle();
+        QCOMPARE(g_pRuntimeControl->GetOperateMode(), OPERATE_MODE_ADD);
+        strShown = m_pWall->View()->statusTip(); // as the pointer entered the view
+        QVERIFY(strShown.startsWith("Click to add cabinets"));
+        const QStringList before = DescribeWall();
+
+        if (nRoad == LEAVE_BY_ESCAPE) {
+            QTest::keyClick(m_pWall->View(), Qt::Key_Escape);
+        } else if (nRoad == LEAVE_BY_KEYPAD_ENTER) {
+            QTest::keyClick(m_pWall->View(), Qt::Key_Enter, Qt::KeypadModifier);
+        } else if (nRoad == LEAVE_BY_SPACE) {
+            QTest::keyPress(m_pWall->View(), Qt::Key_Space);
+            QTest::keyRelease(m_pWall->View(), Qt::Key_Space);
+        } else if (nRoad == LEAVE_BY_RIGHT_CLICK) {
+            m_pWall->Click({700, 700}, Qt::RightButton);
+        } else if (nRoad == LEAVE_BY_EXIT_BUTTON) {
+            QAbstractButton* pExit = findButton("Exit");
+            QVERIFY(pExit);
+            QTest::mouseClick(pExit, Qt::LeftButton);
+        } else if (nRoad == LEAVE_BY_ESCAPE_ON_THE_TOOLBAR) {
+            QTest::keyClick(pBar, Qt::Key_Escape);
+        } else if (nRoad == LEAVE_BY_MENU) {
+            m_pWall->Menu(MENU_EDIT_TOPOLOGY);
+        } else {
+            g_pRuntimeControl->SetOperateMode(OPERATE_MODE_SELECT);
+        }
+        QTRY_COMPARE(strShown, strCanvasTip);
+        QVERIFY(g_pRuntimeControl->GetOperateMode() != OPERATE_MODE_ADD);
+        VERIFY_IN_STEP(*m_pWall);
+        QCOMPARE(strShown, strCanvasTip);
+        QVERIFY(m_pWall->History().isEmpty());
+        QCOMPARE(DescribeWall(), before);
+    }
+
     void resizesByAHandle_data()
     {
         QTest::addColumn<QList<QPoint>>("path");
@@ -184,6 +320,59 @@ private slots:
         for (const SCabinetInfo& cabinet : AllCabinets())
             QVERIFY(cabinet.groupId == groupId && cabinet.bSelected && cabinet.nType == DEMO_TYPE_SQUARE);
         QCOMPARE(m_pWall->History(), Numbers{OPERATE_ADD_CABINET});
+    }
+
+    void resizingKeepsTheArraysCabinets_data()
+    {
+        QTest::addColumn<QSize>("pitch");
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPoint>("travel"); // in cells
+        QTest::addColumn<Numbers>("removed");
+        QTest::addColumn<QString>("strString");
+
+        // The right edge lies at 200 + 2 pitches + 127, the bottom edge at 200 + 1 pitch + 127.
+        QTest::newRow("gaps, wider") << QSize(160, 150) << QPoint(647, 300) << QPoint(1, 0) << Numbers()
+                                     << "0,0 0,1 1,1 1,0 2,0 2,1 3,1 3,0";
+        QTest::newRow("gaps, narrower") << QSize(160, 150) << QPoint(200, 300) << QPoint(1, 0) << Numbers{0, 3}
+                                        << "1,0 1,1 2,1 2,0";
+        QTest::newRow("wide gaps, higher") << QSize(256, 256) << QPoint(400, 583) << QPoint(0, 1) << Numbers()
+                                           << "0,0 0,1 0,2 1,2 1,1 1,0 2,0 2,1 2,2";
+        QTest::newRow("wide gaps, lower")
+            << QSize(256, 256) << QPoint(400, 583) << QPoint(0, -1) << Numbers{3, 4, 5} << "0,0 1,0 2,0";
+        QTest::newRow("overlaps, wider") << QSize(100, 100) << QPoint(527, 300) << QPoint(2, 0) << Numbers()
+                                         << "0,0 0,1 1,1 1,0 2,0 2,1 3,1 3,0 4,0 4,1";
+    }
+
+    /// A cabinet that stays is the same cabinet afterwards, and undo and redo take the wall back and forth exactly.
+    void resizingKeepsTheArraysCabinets()
+    {
+        QFETCH(QSize, pitch);
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, travel);
+        QFETCH(Numbers, removed);
+        const QUuid groupId = StartWithSpacedArray(pitch);
+        const QStringList before = DescribeWall();
+
+        m_pWall->Drag({press, press + QPoint(travel.x() * pitch.width(), travel.y() * pitch.height())});
+        VERIFY_IN_STEP(*m_pWall);
+        QTEST(DescribeString({200, 200}, 0, pitch), "strString");
+        for (int i = 0; i < 6; ++i) {
+            const SCabinetInfo cabinet = Cabinet(i);
+            QCOMPARE(cabinet.id.isNull(), removed.contains(i));
+            if (!cabinet.id.isNull())
+                QVERIFY(QPoint(cabinet.nX, cabinet.nY) ==
+                            QPoint(200 + i % 3 * pitch.width(), 200 + i / 3 * pitch.height()) &&
+                        cabinet.layerId == kArrayLayer && cabinet.bLocked == (i == 4) && cabinet.groupId == groupId);
+        }
+        QCOMPARE(m_pWall->History(), Numbers{OPERATE_ADD_CABINET});
+
+        const QStringList after = DescribeWall();
+        m_pWall->Menu(MENU_UNDO);
+        VERIFY_IN_STEP(*m_pWall);
+        QCOMPARE(DescribeWall(), before);
+        m_pWall->Menu(MENU_REDO);
+        VERIFY_IN_STEP(*m_pWall);
+        QCOMPARE(DescribeWall(), after);
     }
 
     void resizesALargeArray()

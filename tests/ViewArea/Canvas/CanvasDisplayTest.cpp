@@ -269,6 +269,60 @@ private slots:
         QVERIFY(!isInBand(300));
     }
 
+    void theRulersFollowTheViewInRearEdit_data()
+    {
+        QTest::addColumn<bool>("bFromAnotherView");
+        QTest::addColumn<QPoint>("scroll");
+        QTest::newRow("canvas shown") << false << QPoint(100000, 0);
+        QTest::newRow("while another view is shown") << true << QPoint(100000, 100000);
+    }
+
+    /// Like the host when rear edit is turned on, it scrolls to the mirrored wall, further than the view can go.
+    void theRulersFollowTheViewInRearEdit()
+    {
+        QFETCH(bool, bFromAnotherView);
+        QFETCH(QPoint, scroll);
+        AddBlock({256, 0}, {2, 1});
+        SelectCabinets({1});
+        m_pWall->Show();
+        m_pWall->Menu(MENU_ZOOM_FIT);
+        m_pWall->Settle();
+        if (bFromAnotherView)
+            m_pWall->Area().SetView(CUi::VIEW_ONLINE);
+        g_pRuntimeControl->SetViewMode(VIEW_MODE_REAR_EDIT);
+        g_pCanvasControl->SetScrollPos(scroll);
+        m_pWall->Settle();
+        m_pWall->Area().SetView(CUi::VIEW_CANVAS);
+        m_pWall->Settle();
+
+        const QScrollBar* pBar = m_pWall->View()->horizontalScrollBar();
+        // Laid out again, the view keeps its centre to the pixel.
+        QVERIFY(pBar->maximum() > 0 && pBar->value() >= pBar->maximum() - 1);
+        QPoint ptStored;
+        QVERIFY(g_pCanvasControl->GetScrollPos(ptStored));
+        QCOMPARE(ptStored, ScrollBars());
+        QCOMPARE(CCanvasFixture::Store()->GetScrollPos(), ScrollBars());
+        QVERIFY(m_pWall->History().isEmpty());
+
+        // The ruler's band starts where the selected cabinet's face starts on the screen.
+        const CCabinetItem* pItem = m_pWall->Item(1);
+        QVERIFY(pItem);
+        auto* pRuler = m_pWall->Find<CScaleArea>();
+        const QPoint ptFace = m_pWall->View()->mapFromScene(pItem->mapRectToScene(pItem->rect()).topLeft());
+        const int nFace = pRuler->mapFromGlobal(m_pWall->View()->viewport()->mapToGlobal(ptFace)).x();
+        QVERIFY(nFace > 0 && nFace < pRuler->width());
+        const auto findBand = [&] {
+            const QImage image = pRuler->grab().toImage();
+            for (int nX = 0; nX < image.width(); ++nX) {
+                const QColor color = image.pixelColor(nX, 1);
+                if (color.red() > color.blue() + 20)
+                    return nX;
+            }
+            return -1;
+        };
+        QTRY_VERIFY(qAbs(findBand() - nFace) <= 2);
+    }
+
     void tellsColorManagementOnlyWhileItIsCurrent()
     {
         m_pWall->Show();

@@ -145,6 +145,44 @@ private slots:
         QTEST(handle == HANDLE_NONE ? QRect() : QRect(resized.origin, resized.count), "layout");
     }
 
+    void measuresAnArraysPitch_data()
+    {
+        QTest::addColumn<QVector<QPoint>>("corners"); // of 128 x 96 cabinets
+        QTest::addColumn<QSize>("pitch");
+        QTest::addColumn<QRect>("frame"); // origin and count
+
+        using C = QVector<QPoint>;
+        QTest::newRow("packed") << C{{0, 0}, {128, 0}, {0, 96}, {128, 96}} << QSize(128, 96) << QRect(0, 0, 2, 2);
+        QTest::newRow("gaps") << C{{10, 20}, {170, 20}, {330, 20}, {10, 160}} << QSize(160, 140) << QRect(10, 20, 3, 2);
+        QTest::newRow("wide gaps and a missing column")
+            << C{{0, 0}, {256, 0}, {768, 0}} << QSize(256, 96) << QRect(0, 0, 4, 1);
+        QTest::newRow("overlaps") << C{{0, 0}, {100, 0}, {200, 0}} << QSize(100, 96) << QRect(0, 0, 3, 1);
+        QTest::newRow("out of line") << C{{0, 0}, {3, 96}, {130, 2}, {128, 99}} << QSize(125, 94) << QRect(0, 0, 2, 2);
+        QTest::newRow("one cabinet") << C{{40, 50}} << QSize(128, 96) << QRect(40, 50, 1, 1);
+        QTest::newRow("stacked") << C{{40, 50}, {40, 50}} << QSize(128, 96) << QRect(40, 50, 1, 1);
+    }
+
+    void measuresAnArraysPitch()
+    {
+        QFETCH(QVector<QPoint>, corners);
+        const QSize pitch = MeasureArrayPitch(corners, {128, 96});
+        QTEST(pitch, "pitch");
+        const SArrayLayout frame = FrameArray(corners, pitch);
+        QTEST(QRect(frame.origin, frame.count), "frame");
+        for (const QPoint& pt : corners)
+            QVERIFY(frame.HasCell(frame.FindCell(pt, pitch)));
+        QVERIFY(!frame.HasCell(frame.FindCell(frame.origin - QPoint(pitch.width(), 0), pitch)));
+    }
+
+    void ordersAnArrayWithWideGaps()
+    {
+        QVector<QRect> rects;
+        for (int i = 0; i < 6; ++i)
+            rects.append({i % 3 * 300, i / 3 * 100, 100, 100});
+        const QSize pitch = MeasureArrayPitch({rects[0].topLeft(), rects[1].topLeft(), rects[3].topLeft()}, {100, 100});
+        QCOMPARE(OrderByWiring(rects, pitch, WIRING_TOP_LEFT_COLUMNS), (QVector<int>{0, 3, 4, 1, 2, 5}));
+    }
+
     void arranges_data()
     {
         QTest::addColumn<int>("nMode");

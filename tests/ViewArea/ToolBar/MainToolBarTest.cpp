@@ -140,6 +140,7 @@ private slots:
             QVERIFY(!Tool(CCanvasToolBar::TOOL_ZOOM_IN)->isVisible());
             QVERIFY(!Button("Online")->isVisible());
 
+            statusTips.clear();
             if (bEscape)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             else
@@ -149,7 +150,7 @@ private slots:
             QVERIFY(g_pRuntimeControl->GetPropertyIDs().isEmpty());
             QCOMPARE(m_pWall->Sim().OutputPorts().GetAddCabinetPort(), kNoPort);
             QVERIFY(!Button("Exit")->isVisible());
-            QCOMPARE(statusTips.count(), bEscape ? 1 : 0);
+            QCOMPARE(statusTips.count(), 1); // the host is told of the canvas's new tip
         }
     }
 

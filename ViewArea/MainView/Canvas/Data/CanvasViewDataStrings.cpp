@@ -1,5 +1,6 @@
 #include "CanvasViewData.h"
 
+#include "ArrayLayout.h"
 #include "CabinetControl.h"
 #include "Wiring.h"
 
@@ -90,15 +91,19 @@ void CCanvasViewData::RewireSelection(int nPort, int nPattern)
     Edit([&] {
         RecordList selection;
         QVector<QRect> rects;
+        QVector<QPoint> corners;
         for (SCanvasCabinetRecord* pRec : qAsConst(m_mapCabinet)) {
             if (!pRec->m_bRemoved && pRec->m_nPort == nPort && IsSelectedWithGroup(*pRec)) {
                 selection.append(pRec);
                 rects.append(pRec->GetRect());
+                corners.append(pRec->GetRect().topLeft());
             }
         }
-        const QSize cell = GetCommonestSize(rects);
-        if (cell.isEmpty())
+        const QSize cabinet = GetCommonestSize(rects);
+        if (cabinet.isEmpty())
             return;
+        // An array with gaps between its cabinets has cells larger than they are.
+        const QSize cell = MeasureArrayPitch(corners, cabinet);
 
         const int nStart = GetStartPosition(selection);
         QMap<QUuid, int> changes;

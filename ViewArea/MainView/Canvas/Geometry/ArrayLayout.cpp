@@ -2,6 +2,8 @@
 
 #include "Wiring.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kNarrowCell = 22;
@@ -22,6 +24,25 @@ struct SSpan
     int nStart;
     int nCount;
 };
+
+int MeasureStep(QVector<int> starts, int nCabinet)
+{
+    std::sort(starts.begin(), starts.end());
+    const int nShortest = (nCabinet + 1) / 2;
+    std::optional<int> step;
+    for (int i = 1; i < starts.size(); ++i) {
+        const int nStep = starts[i] - starts[i - 1];
+        if (nStep >= nShortest && (!step || nStep < *step))
+            step = nStep;
+    }
+    return step.value_or(nCabinet);
+}
+
+/// Rounded to the nearest, halves away from zero.
+int DivideRounded(int nValue, int nDivisor)
+{
+    return (nValue + (nValue >= 0 ? nDivisor / 2 : -(nDivisor / 2))) / nDivisor;
+}
 
 SArrayLayout MakeLayout(SSpan x, SSpan y)
 {
@@ -47,7 +68,7 @@ bool IsOnSide(int nValue, int nLow, int nHigh, int nSide)
 SSpan ResizeSpan(int nLow, int nLength, int nCell, int nSide, int nTravel)
 {
     const int nCount = nLength / nCell;
-    const int nCells = (nTravel + (nTravel >= 0 ? nCell / 2 : -(nCell / 2))) / nCell;
+    const int nCells = DivideRounded(nTravel, nCell);
     if (nSide == SIDE_NONE)
         return {nLow, nCount};
     if (nSide == SIDE_HIGH)
@@ -58,6 +79,43 @@ SSpan ResizeSpan(int nLow, int nLength, int nCell, int nSide, int nTravel)
 }
 
 } // namespace
+
+QSize MeasureArrayPitch(const QVector<QPoint>& corners, QSize cabinet)
+{
+    QVector<int> lefts;
+    QVector<int> tops;
+    for (const QPoint& pt : corners) {
+        lefts.append(pt.x());
+        tops.append(pt.y());
+    }
+    return {MeasureStep(lefts, cabinet.width()), MeasureStep(tops, cabinet.height())};
+}
+
+SArrayLayout FrameArray(const QVector<QPoint>& corners, QSize pitch)
+{
+    if (corners.isEmpty())
+        return {};
+    QPoint ptLow = corners.first();
+    QPoint ptHigh = corners.first();
+    for (const QPoint& pt : corners) {
+        ptLow = {qMin(ptLow.x(), pt.x()), qMin(ptLow.y(), pt.y())};
+        ptHigh = {qMax(ptHigh.x(), pt.x()), qMax(ptHigh.y(), pt.y())};
+    }
+    const SArrayLayout corner{ptLow, {}};
+    const QPoint last = corner.FindCell(ptHigh, pitch);
+    return {ptLow, {last.x() + 1, last.y() + 1}};
+}
+
+QPoint SArrayLayout::FindCell(QPoint pt, QSize pitch) const
+{
+    const QPoint offset = pt - origin;
+    return {DivideRounded(offset.x(), pitch.width()), DivideRounded(offset.y(), pitch.height())};
+}
+
+bool SArrayLayout::HasCell(QPoint cell) const
+{
+    return cell.x() >= 0 && cell.y() >= 0 && cell.x() < count.width() && cell.y() < count.height();
+}
 
 QVector<QPoint> SArrayLayout::GetCells(QSize pitch, int nPattern) const
 {

@@ -24,12 +24,23 @@ struct SArrayLayout
     qint64 CountCells() const { return qint64{count.width()} * count.height(); }
     /// The top-left corners of the cells, in the order of an EnWiringPattern.
     QVector<QPoint> GetCells(QSize pitch, int nPattern) const;
+    /// The column and row of the cell nearest to a top-left corner; outside the array for a point beyond it.
+    QPoint FindCell(QPoint pt, QSize pitch) const;
+    bool HasCell(QPoint cell) const;
 
     QPoint origin;
     QSize count; ///< columns by rows
 };
 
 // No cell size may be empty.
+
+/// The step from one column, and from one row, to the next of an array whose cabinets have that size and those
+/// top-left corners: the smallest step between them of at least half a cabinet, so that gaps and overlaps are kept
+/// and a cabinet a few pixels out of line makes no column of its own. The cabinet's size along an axis with no step.
+QSize MeasureArrayPitch(const QVector<QPoint>& corners, QSize cabinet);
+
+/// The smallest array of that pitch that has a cell nearest to each corner. None for no corner.
+SArrayLayout FrameArray(const QVector<QPoint>& corners, QSize pitch);
 
 /// The columns and rows of a drag between two top-left corners. A cell counts from half way into it.
 QSize CountDraggedCells(QPoint ptStart, QPoint ptEnd, QSize cell);

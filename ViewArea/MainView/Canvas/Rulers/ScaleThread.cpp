@@ -1,5 +1,6 @@
 #include "ScaleThread.h"
 
+#include "CanvasViewRecords.h"
 #include "Controls.h"
 #include "Readings.h"
 #include "ScaleData.h"
@@ -67,9 +68,13 @@ bool CScaleThread::CheckScale()
     return false;
 }
 
+/// In rear edit the canvas shows the wall from behind, and the band lies over the cabinets as they are shown.
 bool CScaleThread::CheckSelect()
 {
-    const QRect rcSelect = g_pRuntimeControl->GetViewMode() == VIEW_MODE_VIDEO_ONLY ? QRect() : ReadSelectionBounds();
+    const int nViewMode = g_pRuntimeControl->GetViewMode();
+    QRect rcSelect = nViewMode == VIEW_MODE_VIDEO_ONLY ? QRect() : ReadSelectionBounds();
+    if (nViewMode == VIEW_MODE_REAR_EDIT && !rcSelect.isNull())
+        rcSelect = MirrorRect(rcSelect, g_pCanvasControl->GetCanvasRect().width());
     if (rcSelect == m_pData->GetSelectRect())
         return true;
     m_pData->SetSelectRect(rcSelect);
