@@ -157,6 +157,9 @@ void CInputsView::AddVideoItem(const SSignalMask& mask, const SInputSignalLayer&
 void CInputsView::RemoveVideoItems()
 {
     m_pScene->clearSelection();
+    // All previews wind down together, not one after another in each item's destructor.
+    for (CInputsVideoItem* pItem : qAsConst(m_listVideoItem))
+        pItem->StopPreview();
     qDeleteAll(std::exchange(m_listVideoItem, {}));
 }
 
