@@ -316,9 +316,9 @@ private slots:
         QCOMPARE(Rect(kUnplugged), QRect(370, 180, 630, 420));
     }
 
-    // Placed entry by entry, each framing the whole selection again, 4,000 entries took 21 s under the sanitizers,
-    // growing with the square: some 12 s for these. Placed as one batch, 4,000 take 1.3 s there. The bound lies in
-    // between, far enough from both for a busy machine.
+    // Placed entry by entry, each framing the whole selection again, these 3,000 entries took 10 s under the
+    // sanitizers, growing with the square (4,000 took 21 s). Placed as one batch, 4,000 take 1.3 s there. The bound
+    // lies in between, far enough from both for a busy machine.
     void aDropOfManySignalsPlacesThemAllInOneGo()
     {
         constexpr int kCount = 3000;
