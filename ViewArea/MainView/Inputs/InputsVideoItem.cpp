@@ -46,9 +46,14 @@ CInputsVideoItem::CInputsVideoItem(int nWidth, int nHeight)
 
 CInputsVideoItem::~CInputsVideoItem()
 {
+    StopPreview();
+    m_previewThread.wait();
+}
+
+void CInputsVideoItem::StopPreview()
+{
     m_pPreviewWork->ThreadExit();
     m_previewThread.quit();
-    m_previewThread.wait();
 }
 
 void CInputsVideoItem::SetSignalMask(const SSignalMask& mask)

@@ -26,6 +26,8 @@ public:
     ~CInputsVideoItem() override;
 
     void SetSignalMask(const SSignalMask& mask);
+    /// Asks the preview thread to end without waiting for it, which the destructor does.
+    void StopPreview();
     SSignalMask GetSignalMask() const { return m_mask; }
     /// While set, moves and stretches are not reported as edits.
     void SetUpdating(bool bUpdating) { m_bUpdating = bUpdating; }

@@ -119,10 +119,23 @@ void CInputsView::RebuildVideoItems()
 
     RemoveVideoItems();
     const SSignalMask current = g_pRuntimeControl->GetCurrentSignal();
+    BeginAddingItems();
     for (const SSignalMask& mask : m_store.GetLayout().masks) {
         const SInputSignalLayer layer = m_store.GetLayer(mask);
         AddVideoItem(mask, layer, layer.mask == current);
     }
+    EndAddingItems();
+}
+
+void CInputsView::BeginAddingItems()
+{
+    m_bAddingItems = true;
+}
+
+void CInputsView::EndAddingItems()
+{
+    m_bAddingItems = false;
+    DealSelectionChanged();
 }
 
 void CInputsView::AddVideoItem(const SSignalMask& mask, const SInputSignalLayer& layer, bool bSelected)
@@ -144,6 +157,9 @@ void CInputsView::AddVideoItem(const SSignalMask& mask, const SInputSignalLayer&
 void CInputsView::RemoveVideoItems()
 {
     m_pScene->clearSelection();
+    // All previews wind down together, not one after another in each item's destructor.
+    for (CInputsVideoItem* pItem : qAsConst(m_listVideoItem))
+        pItem->StopPreview();
     qDeleteAll(std::exchange(m_listVideoItem, {}));
 }
 
@@ -175,6 +191,9 @@ QList<CInputsVideoItem*> CInputsView::GetSelectedItems() const
 
 void CInputsView::DealSelectionChanged()
 {
+    // Each selected item of a batch would frame the whole selection again; the batch's end does it once.
+    if (m_bAddingItems)
+        return;
     const QList<CInputsVideoItem*> selected = GetSelectedItems();
     QRectF selection;
     for (const CInputsVideoItem* pItem : selected)

@@ -63,6 +63,9 @@ private:
     void SetCanvasSize(QSize size);
     void RebuildVideoItems();
     void AddVideoItem(const SSignalMask& mask, const SInputSignalLayer& layer, bool bSelected);
+    /// Between these, the selection is not framed item by item but once at the end.
+    void BeginAddingItems();
+    void EndAddingItems();
     void RemoveVideoItems();
     void FitView();
     void AdjustItemsToScale();
@@ -83,7 +86,7 @@ private:
 
     // InputsViewDrop.cpp
     void PlaceSignals(const QList<SDraggedSignal>& dragged, QPoint viewPos);
-    SInputSignalLayer MakeDroppedLayer(const SDraggedSignal& dragged, QPoint viewPos) const;
+    SInputSignalLayer MakeDroppedLayer(const SDraggedSignal& dragged, QPoint viewPos, int nZOrder) const;
 
     CInputsViewData& m_store = *CInputsViewData::GetInstance();
     CGraphicsScene* m_pScene = nullptr;
@@ -95,5 +98,6 @@ private:
     CInputsViewDataSendThread* m_pSendWorker = nullptr;
     QSize m_lastSize;
     int m_nUnappliedChanges = 0; ///< EnInputViewDataTypes bits
-    QPointer<QMenu> m_pMenu;     ///< while it is open
+    bool m_bAddingItems = false;
+    QPointer<QMenu> m_pMenu; ///< while it is open
 };

@@ -51,23 +51,28 @@ void CInputsView::PlaceSignals(const QList<SDraggedSignal>& dragged, QPoint view
 
     SInputSignalLayout layout = g_pInputSignalControl->GetSignalLayout();
     layout.nMode = kFreeSignalLayout;
+    // The store's layout is written only after the last entry, so all of them share one z order.
+    const int nZOrder = GetZOrderAbove(m_store.GetLayout());
+    layout.masks.reserve(layout.masks.size() + static_cast<std::size_t>(dragged.size()));
+    BeginAddingItems();
     for (const SDraggedSignal& entry : dragged) {
         layout.masks.push_back(entry.mask);
-        const SInputSignalLayer layer = MakeDroppedLayer(entry, viewPos);
+        const SInputSignalLayer layer = MakeDroppedLayer(entry, viewPos, nZOrder);
         g_pInputSignalControl->AddSignalLayer(layer.id, layer, true);
         AddVideoItem(entry.mask, layer, true);
     }
+    EndAddingItems();
     m_store.SetLayout(layout);
     g_pInputSignalControl->SetSignalLayout(layout);
 }
 
-SInputSignalLayer CInputsView::MakeDroppedLayer(const SDraggedSignal& dragged, QPoint viewPos) const
+SInputSignalLayer CInputsView::MakeDroppedLayer(const SDraggedSignal& dragged, QPoint viewPos, int nZOrder) const
 {
     const QPointF hotSpot = QPointF(dragged.hotSpot) / transform().m11();
     const QPointF point = mapToScene(viewPos) - QPointF(RoundHalfUp(hotSpot.x()), RoundHalfUp(hotSpot.y()));
     const QRect rect = PlaceOnCanvas(point, GetSignalSize(dragged.mask), m_pCanvasItem->rect().size().toSize());
 
-    SInputSignalLayer layer{QUuid::createUuid(), dragged.mask, GetZOrderAbove(m_store.GetLayout())};
+    SInputSignalLayer layer{QUuid::createUuid(), dragged.mask, nZOrder};
     rect.getRect(&layer.nX, &layer.nY, &layer.nWidth, &layer.nHeight);
     return layer;
 }

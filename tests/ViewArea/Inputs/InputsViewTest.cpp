@@ -1,5 +1,6 @@
 #include "InputsView.h"
 #include "IconTextHorButton.h"
+#include "InputsOutline.h"
 #include "InputsToolBar.h"
 #include "InputsVideoItem.h"
 #include "SignalDrag.h"
@@ -12,6 +13,8 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -91,6 +94,14 @@ class CInputsViewTest : public QObject
 
     bool Drop(const QByteArray& payload, QPoint scenePos) const
     {
+        const bool bPlaced = DropUnsettled(payload, scenePos);
+        m_pWall->Settle();
+        return bPlaced;
+    }
+
+    /// The drop alone, before the rebuild that the control's notification brings.
+    bool DropUnsettled(const QByteArray& payload, QPoint scenePos) const
+    {
         QMimeData data;
         data.setData(kSignalDragFormat, payload);
         const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
@@ -103,7 +114,6 @@ class CInputsViewTest : public QObject
         timer.start();
         QApplication::sendEvent(Viewport(), &drop);
         m_nDropMs = timer.elapsed();
-        m_pWall->Settle();
         return drop.isAccepted() && drop.dropAction() == Qt::MoveAction;
     }
 
@@ -304,6 +314,38 @@ private slots:
         QVERIFY2(m_nDropMs < kDropCheckMs, qPrintable(QString("%1 ms").arg(m_nDropMs)));
         QCOMPARE(Rect(kDisplayPort), QRect(370, 180, 630, 420));
         QCOMPARE(Rect(kUnplugged), QRect(370, 180, 630, 420));
+    }
+
+    // Placed entry by entry, each framing the whole selection again, these 3,000 entries took 10 s under the
+    // sanitizers, growing with the square (4,000 took 21 s). Placed as one batch, 4,000 take 1.3 s there. The bound
+    // lies in between, far enough from both for a busy machine.
+    void aDropOfManySignalsPlacesThemAllInOneGo()
+    {
+        constexpr int kCount = 3000;
+        constexpr int kSlotsPerDevice = 100;
+        constexpr qint64 kLargeDropCheckMs = 5000;
+        std::vector<SSignalMask> masks = Signals().GetSignalLayout().masks;
+        QByteArray payload;
+        for (int i = 0; i < kCount; ++i) {
+            masks.push_back({1, i / kSlotsPerDevice, 0, i % kSlotsPerDevice, 0});
+            payload += EncodeEntry(masks.back(), kHotSpot);
+        }
+
+        QVERIFY(DropUnsettled(payload, {400, 200}));
+        QVERIFY2(m_nDropMs < kLargeDropCheckMs, qPrintable(QString("%1 ms").arg(m_nDropMs)));
+        QCOMPARE(View()->scene()->selectedItems().size(), kCount);
+        QCOMPARE(Pixel({370, 300}), kInputsHighlightColor);
+
+        m_pWall->Settle();
+        QVERIFY(Signals().GetSignalLayout().masks == masks);
+        QCOMPARE(Signals().GetSignalLayout().nMode, kFreeSignalLayout);
+        const auto isPlacedAsOne = [](const SSignalMask& mask) {
+            const SInputSignalLayer layer = GetLayer(mask);
+            return layer.nZOrder == 2 &&
+                   QRect(layer.nX, layer.nY, layer.nWidth, layer.nHeight) == QRect(370, 180, 630, 420);
+        };
+        QVERIFY(std::all_of(masks.begin() + 2, masks.end(), isPlacedAsOne));
+        QCOMPARE(View()->items().size(), kCount + 4); // with the canvas and the selection border
     }
 
     void anEntryCountsByItsSignalRecord()
