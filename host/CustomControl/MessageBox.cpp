@@ -88,10 +88,22 @@ CMessageBox::StandardButton CMessageBox::Ask(QWidget* parent, const QString& str
     // Qt closes the open pop-ups when a modal window shows, and an open pop-up takes all the input. Asked from a
     // pop-up, the box is one itself, stacked on the asking one, which therefore stays open on the answer's result.
     if (parent && parent->window()->windowType() == Qt::Popup)
-        pBox->setWindowFlags(Qt::Popup);
+        pBox->BecomePopup(strTitle);
     const int nResult = pBox->exec();
     delete pBox;
     return nResult == QDialog::Rejected ? GetEscapeAnswer(buttons) : static_cast<StandardButton>(nResult);
+}
+
+/// A pop-up has no title bar, so the title heads the box, inside the frame that the style sheet gives it.
+void CMessageBox::BecomePopup(const QString& strTitle)
+{
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    setObjectName("MessageBoxPopup");
+    auto* pTitleLabel = new QLabel(this);
+    pTitleLabel->setObjectName("LabelTitle_12px");
+    pTitleLabel->setTextFormat(Qt::PlainText);
+    pTitleLabel->setText(strTitle);
+    static_cast<QBoxLayout*>(layout())->insertWidget(0, pTitleLabel);
 }
 
 QLayout* CMessageBox::CreateMessageRow(const QString& strIconPath)

@@ -11,7 +11,7 @@ class QLayout;
 
 /// A modal box with an icon, a plain text and a row of buttons. Esc or closing it never confirms: the answer is then
 /// BUTTON_NO when the box offers No and no Cancel, and BUTTON_CANCEL otherwise. Asked from a pop-up, the box is a
-/// pop-up itself, so that a press outside it declines.
+/// pop-up itself, headed by its title, so that a press outside it declines.
 class CUSTOMCONTROL_EXPORT CMessageBox : public QDialog
 {
     Q_OBJECT
@@ -46,6 +46,7 @@ private:
 
     static StandardButton Ask(QWidget* parent, const QString& strIconPath, const QString& strTitle,
                               const QString& strText, StandardButtons buttons, StandardButton defaultButton);
+    void BecomePopup(const QString& strTitle);
     QLayout* CreateMessageRow(const QString& strIconPath);
     QLayout* CreateButtonRow(StandardButtons buttons, StandardButton defaultButton);
 

@@ -3,6 +3,7 @@
 #include "PopupTools.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
@@ -184,6 +185,21 @@ private slots:
             QCOMPARE(Cabinets().size(), nCabinets);
             QCOMPARE(Records(), {OPERATE_DELETE_LAYER});
             QCOMPARE(QApplication::activePopupWidget(), m_pPopup);
+        }
+        {
+            // Asked from the pop-up, the box is one itself and has no title bar: it shows its title.
+            QStringList shown;
+            const CModalResponder responder([&shown](QWidget* pModal) {
+                auto* pBox = qobject_cast<CMessageBox*>(pModal);
+                if (!pBox)
+                    return;
+                for (const QLabel* pLabel : pBox->findChildren<QLabel*>())
+                    shown.append(pLabel->isVisible() ? pLabel->text() : QString());
+                pBox->GetButton(CMessageBox::BUTTON_NO)->click();
+            });
+            Click(FindButton(m_pPopup, kDelete));
+            QVERIFY2(shown.contains("Layer contains cabinets"), qPrintable(shown.join('|')));
+            QCOMPARE(Stack(), "Stage,Screen");
         }
         const CMessageBoxResponder responder(CMessageBox::BUTTON_YES);
         Click(FindButton(m_pPopup, kDelete));
