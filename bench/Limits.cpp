@@ -33,7 +33,7 @@ double GetRatio(const Seconds& seconds, const SRatio& ratio)
 /// What the ratios depend on besides the code.
 std::string DescribeRun()
 {
-    return QString("Measured with Qt %1's %2 platform plugin, on %3 cores.")
+    return QString("Measured with Qt %1's %2 platform plugin, on a machine of %3 cores.")
         .arg(qVersion(), QGuiApplication::platformName())
         .arg(QThread::idealThreadCount())
         .toStdString();
