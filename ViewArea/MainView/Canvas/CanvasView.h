@@ -127,10 +127,11 @@ private:
     void StoreViewPosition();
     void StoreReachedScroll();
     void ReturnToStoredScroll();
+    void TakeOverShownScroll();
     QPoint GetScrollBarsPos() const;
 
     bool m_bApplyingView = false; ///< the scroll bars are following the store
-    bool m_bScrollReady = false;  ///< they have moved since the view was shown
+    bool m_bScrollReady = false;  ///< the shown view has applied the stored position
 
     // CanvasViewPainting.cpp
     void PaintRubberBand(QPainter& painter) const;
