@@ -70,28 +70,6 @@ class CCanvasAddingTest : public QObject
         return groupId;
     }
 
-    /// What undo and redo have to give back: every cabinet and group as the controls hold them.
-    static QStringList DescribeWall()
-    {
-        QStringList wall;
-        for (const SCabinetInfo& cabinet : AllCabinets())
-            wall << QString("%1 at %2,%3 size %4x%5 type %6 layer %7 lock %8 port %9 string %10 group %11")
-                        .arg(cabinet.id.toString())
-                        .arg(cabinet.nX)
-                        .arg(cabinet.nY)
-                        .arg(cabinet.nWidth)
-                        .arg(cabinet.nHeight)
-                        .arg(cabinet.nType)
-                        .arg(cabinet.layerId.toString())
-                        .arg(cabinet.bLocked)
-                        .arg(cabinet.nPort)
-                        .arg(cabinet.nTopologyIndex)
-                        .arg(cabinet.groupId.toString());
-        for (const SGroupInfo& group : AllGroups())
-            wall << QString("%1 %2 lock %3").arg(group.id.toString(), group.strName.c_str()).arg(group.bLocked);
-        return wall;
-    }
-
     /// The port's string as "column,row" from an origin, with "?" for a cabinet off the lattice.
     static QString DescribeString(QPoint origin, int nPort = 0, QSize pitch = {kSide, kSide})
     {
