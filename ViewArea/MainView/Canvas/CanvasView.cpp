@@ -217,7 +217,7 @@ bool CCanvasView::event(QEvent* event)
         LoseInput();
     } else if (event->type() == QEvent::Show) {
         emit UpdateNavigator(); // it ignored all requests while it was hidden
-        QMetaObject::invokeMethod(this, &CCanvasView::ReturnToStoredScroll, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &CCanvasView::TakeOverShownScroll, Qt::QueuedConnection);
     }
     return QGraphicsView::event(event);
 }

@@ -127,10 +127,11 @@ private:
     void StoreViewPosition();
     void StoreReachedScroll();
     void ReturnToStoredScroll();
+    void TakeOverShownScroll();
     QPoint GetScrollBarsPos() const;
 
     bool m_bApplyingView = false; ///< the scroll bars are following the store
-    bool m_bScrollReady = false;  ///< they have moved since the view was shown
+    bool m_bScrollReady = false;  ///< the shown view has applied the stored position
 
     // CanvasViewPainting.cpp
     void PaintRubberBand(QPainter& painter) const;
@@ -199,10 +200,11 @@ private:
 
     bool m_bPressedOnItem = false; ///< on one that can be dragged
     bool m_bAltDragArmed = false;
-    QPoint m_ptDragPress;          ///< in the viewport
-    bool m_bDragFollowing = false; ///< the pointer has gone far enough from the press for the selection to follow
-    bool m_bDragMoved = false;     ///< something has moved since the drag was last recorded
-    QPointF m_ptDragLast;          ///< where the mouse was when the selection last followed it
+    QPoint m_ptDragPress; ///< in the viewport
+    /// The pointer has gone far enough from the press for the selection to follow it, or Alt has made copies.
+    bool m_bDragFollowing = false;
+    bool m_bDragMoved = false; ///< something has moved since the drag was last recorded
+    QPointF m_ptDragLast;      ///< where the mouse was when the selection last followed it
     /// Each dragged item and its offset from the mouse. Emptied when the items change, and filled by the next move.
     QVector<std::pair<QGraphicsItem*, QPointF>> m_listDragged;
 
@@ -294,7 +296,8 @@ private:
     // CanvasViewClipboard.cpp
     void CopySelection(bool bCut);
     void Paste();
-    void DuplicateSelection();
+    /// Whether it made copies.
+    bool DuplicateSelection();
     void InsertCopies(const QList<SCanvasCabinetRecord*>& cabinets, const QList<SCanvasGroupRecord*>& groups);
 
     // CanvasViewMenus.cpp

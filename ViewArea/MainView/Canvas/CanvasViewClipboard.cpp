@@ -76,17 +76,17 @@ void CCanvasView::Paste()
 }
 
 /// The copies take over the selection, and with it the running drag. A selected group is copied whole.
-void CCanvasView::DuplicateSelection()
+bool CCanvasView::DuplicateSelection()
 {
     const CabinetMap sources = GetSelectedCabinets(true);
     if (GetSelectedCabinets(false).isEmpty() || !m_pData->IsSelectionMovable() || !FitsOnItsPorts(sources))
-        return;
+        return false;
     // The copy of a group that cannot be dragged would stay hidden on its source.
     const auto isStuck = [](const CCabinetGroupItem* pGroup) {
         return pGroup->isSelected() && !pGroup->flags().testFlag(QGraphicsItem::ItemIsMovable);
     };
     if (std::any_of(m_listGroupItem.cbegin(), m_listGroupItem.cend(), isStuck))
-        return;
+        return false;
 
     const QList<SCanvasCabinetRecord*> cabinets = CopyRecords(sources);
     for (SCanvasCabinetRecord* pRec : cabinets)
@@ -95,6 +95,7 @@ void CCanvasView::DuplicateSelection()
     InsertCopies(cabinets, CopyRecords(GetSelectedGroups()));
     UpdateCabinetItem();
     m_pData->SetDragging(true); // so that the release records the copies even when they snap back
+    return true;
 }
 
 /// Takes over the records and gives them new ids. A cabinet whose group is not among them stays in that group.

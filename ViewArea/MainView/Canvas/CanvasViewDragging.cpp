@@ -57,7 +57,8 @@ void CCanvasView::MoveInSelectMode(QMouseEvent* event)
         if (qAbs(travel.x()) <= kAltDragThreshold && qAbs(travel.y()) <= kAltDragThreshold)
             return;
         SelectPressedItem();
-        DuplicateSelection();
+        // A copy that waited for the tremble distance would stay hidden on its source after a short drag.
+        m_bDragFollowing = DuplicateSelection();
     }
     m_bAltDragArmed = false;
 

@@ -53,10 +53,20 @@ QPoint CCanvasView::GetScrollBarsPos() const
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
 }
 
-/// The first move after the view is shown comes from its layout rather than from the user, and is not stored.
+/// Queued on Show, so that it runs after the layout has moved the bars. From then on every move of the bars, the user's
+/// first wheel notch among them, is stored.
+void CCanvasView::TakeOverShownScroll()
+{
+    if (!isVisible())
+        return;
+    ReturnToStoredScroll();
+    m_bScrollReady = true;
+}
+
+/// The moves of a view being shown come from its layout rather than from the user, and are not stored.
 void CCanvasView::ScrollMoved()
 {
-    if (!m_bApplyingView && std::exchange(m_bScrollReady, true))
+    if (!m_bApplyingView && m_bScrollReady)
         m_pData->SetScrollPos({horizontalScrollBar()->value(), verticalScrollBar()->value()}, false);
     emit UpdateNavigator();
 }

@@ -43,8 +43,9 @@ class CCanvasAddingTest : public QObject
     }
 
     /// A selected array of 3 x 2 square cabinets at (200, 200), spaced by the pitch and wired by columns from the top
-    /// left. It is a group on a layer of its own, and its middle cabinet at the bottom is locked.
-    QUuid StartWithSpacedArray(QSize pitch)
+    /// left, its middle column moved out of line by that offset. It is a group on a layer of its own, and its middle
+    /// cabinet at the bottom is locked.
+    QUuid StartWithSpacedArray(QSize pitch, QPoint outOfLine = {})
     {
         const SLayerRecord layer{kArrayLayer, "Array", 1, true};
         g_pCanvasControl->AddLayer(layer);
@@ -55,8 +56,8 @@ class CCanvasAddingTest : public QObject
             cabinet.id = CabinetId(i);
             cabinet.layerId = kArrayLayer;
             cabinet.nType = DEMO_TYPE_SQUARE;
-            cabinet.nX = 200 + i % 3 * pitch.width();
-            cabinet.nY = 200 + i / 3 * pitch.height();
+            cabinet.nX = 200 + i % 3 * pitch.width() + (i % 3 == 1 ? outOfLine.x() : 0);
+            cabinet.nY = 200 + i / 3 * pitch.height() + (i % 3 == 1 ? outOfLine.y() : 0);
             cabinet.nTopologyIndex = positions[i];
             cabinet.bLocked = i == 4;
             cabinets.append(cabinet);
@@ -67,28 +68,6 @@ class CCanvasAddingTest : public QObject
         m_pWall->Sim().Runtime().SetAddArrayAsGroup(true);
         StartAdding();
         return groupId;
-    }
-
-    /// What undo and redo have to give back: every cabinet and group as the controls hold them.
-    static QStringList DescribeWall()
-    {
-        QStringList wall;
-        for (const SCabinetInfo& cabinet : AllCabinets())
-            wall << QString("%1 at %2,%3 size %4x%5 type %6 layer %7 lock %8 port %9 string %10 group %11")
-                        .arg(cabinet.id.toString())
-                        .arg(cabinet.nX)
-                        .arg(cabinet.nY)
-                        .arg(cabinet.nWidth)
-                        .arg(cabinet.nHeight)
-                        .arg(cabinet.nType)
-                        .arg(cabinet.layerId.toString())
-                        .arg(cabinet.bLocked)
-                        .arg(cabinet.nPort)
-                        .arg(cabinet.nTopologyIndex)
-                        .arg(cabinet.groupId.toString());
-        for (const SGroupInfo& group : AllGroups())
-            wall << QString("%1 %2 lock %3").arg(group.id.toString(), group.strName.c_str()).arg(group.bLocked);
-        return wall;
     }
 
     /// The port's string as "column,row" from an origin, with "?" for a cabinet off the lattice.
@@ -329,18 +308,23 @@ private slots:
         QTest::addColumn<QPoint>("travel"); // in cells
         QTest::addColumn<Numbers>("removed");
         QTest::addColumn<QString>("strString");
+        QTest::addColumn<QPoint>("outOfLine"); // of the middle column
 
         // The right edge lies at 200 + 2 pitches + 127, the bottom edge at 200 + 1 pitch + 127.
         QTest::newRow("gaps, wider") << QSize(160, 150) << QPoint(647, 300) << QPoint(1, 0) << Numbers()
-                                     << "0,0 0,1 1,1 1,0 2,0 2,1 3,1 3,0";
+                                     << "0,0 0,1 1,1 1,0 2,0 2,1 3,1 3,0" << QPoint();
         QTest::newRow("gaps, narrower") << QSize(160, 150) << QPoint(200, 300) << QPoint(1, 0) << Numbers{0, 3}
-                                        << "1,0 1,1 2,1 2,0";
+                                        << "1,0 1,1 2,1 2,0" << QPoint();
         QTest::newRow("wide gaps, higher") << QSize(256, 256) << QPoint(400, 583) << QPoint(0, 1) << Numbers()
-                                           << "0,0 0,1 0,2 1,2 1,1 1,0 2,0 2,1 2,2";
+                                           << "0,0 0,1 0,2 1,2 1,1 1,0 2,0 2,1 2,2" << QPoint();
         QTest::newRow("wide gaps, lower")
-            << QSize(256, 256) << QPoint(400, 583) << QPoint(0, -1) << Numbers{3, 4, 5} << "0,0 1,0 2,0";
+            << QSize(256, 256) << QPoint(400, 583) << QPoint(0, -1) << Numbers{3, 4, 5} << "0,0 1,0 2,0" << QPoint();
         QTest::newRow("overlaps, wider") << QSize(100, 100) << QPoint(527, 300) << QPoint(2, 0) << Numbers()
-                                         << "0,0 0,1 1,1 1,0 2,0 2,1 3,1 3,0 4,0 4,1";
+                                         << "0,0 0,1 1,1 1,0 2,0 2,1 3,1 3,0 4,0 4,1" << QPoint();
+        // The middle column stands 3 px low; the row added above it keeps clear of the cabinets below.
+        QTest::newRow("a column out of line, higher")
+            << QSize(128, 128) << QPoint(400, 201) << QPoint(0, -1) << Numbers() << "0,-1 0,0 0,1 ? ? 1,-1 2,-1 2,0 2,1"
+            << QPoint(0, 3);
     }
 
     /// A cabinet that stays is the same cabinet afterwards, and undo and redo take the wall back and forth exactly.
@@ -350,7 +334,8 @@ private slots:
         QFETCH(QPoint, press);
         QFETCH(QPoint, travel);
         QFETCH(Numbers, removed);
-        const QUuid groupId = StartWithSpacedArray(pitch);
+        QFETCH(QPoint, outOfLine);
+        const QUuid groupId = StartWithSpacedArray(pitch, outOfLine);
         const QStringList before = DescribeWall();
 
         m_pWall->Drag({press, press + QPoint(travel.x() * pitch.width(), travel.y() * pitch.height())});
@@ -359,10 +344,18 @@ private slots:
         for (int i = 0; i < 6; ++i) {
             const SCabinetInfo cabinet = Cabinet(i);
             QCOMPARE(cabinet.id.isNull(), removed.contains(i));
+            const QPoint ptCell(200 + i % 3 * pitch.width(), 200 + i / 3 * pitch.height());
             if (!cabinet.id.isNull())
-                QVERIFY(QPoint(cabinet.nX, cabinet.nY) ==
-                            QPoint(200 + i % 3 * pitch.width(), 200 + i / 3 * pitch.height()) &&
+                QVERIFY(QPoint(cabinet.nX, cabinet.nY) == ptCell + (i % 3 == 1 ? outOfLine : QPoint()) &&
                         cabinet.layerId == kArrayLayer && cabinet.bLocked == (i == 4) && cabinet.groupId == groupId);
+        }
+        if (pitch.width() >= kSide && pitch.height() >= kSide) {
+            const QList<SCabinetInfo> cabinets = AllCabinets().values();
+            const auto face = [](const SCabinetInfo& c) { return QRect(c.nX, c.nY, c.nWidth, c.nHeight); };
+            for (int i = 0; i < cabinets.size(); ++i) {
+                for (int j = i + 1; j < cabinets.size(); ++j)
+                    QVERIFY2(!face(cabinets[i]).intersects(face(cabinets[j])), qPrintable(DescribeWall().join('\n')));
+            }
         }
         QCOMPARE(m_pWall->History(), Numbers{OPERATE_ADD_CABINET});
 

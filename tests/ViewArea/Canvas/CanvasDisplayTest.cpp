@@ -195,12 +195,24 @@ private slots:
             return qRound(dScale * 100);
         };
 
+        // The first notch after the view is shown is stored like any other, each time it is shown.
         QPoint ptStored;
         SendWheel(pViewport, {10, 10}, -120, Qt::ShiftModifier);
-        QVERIFY(!g_pCanvasControl->GetScrollPos(ptStored));
+        QVERIFY(g_pCanvasControl->GetScrollPos(ptStored));
+        QCOMPARE(ptStored, QPoint(120, 0));
         SendWheel(pViewport, {10, 10}, -120, Qt::ShiftModifier);
         QVERIFY(g_pCanvasControl->GetScrollPos(ptStored));
         QCOMPARE(ptStored, QPoint(240, 0));
+        m_pWall->Area().SetView(CUi::VIEW_ONLINE);
+        m_pWall->Settle();
+        m_pWall->Area().SetView(CUi::VIEW_CANVAS);
+        m_pWall->Settle();
+        QCOMPARE(ScrollBars(), QPoint(240, 0));
+        SendWheel(pViewport, {10, 10}, -120);
+        QVERIFY(ScrollBars().y() > 0);
+        QVERIFY(g_pCanvasControl->GetScrollPos(ptStored));
+        QCOMPARE(ptStored, ScrollBars());
+        QCOMPARE(CCanvasFixture::Store()->GetScrollPos(), ScrollBars());
 
         g_pCanvasControl->SetViewScale(6.6);
         g_pCanvasControl->SetScrollPos({300, 200});

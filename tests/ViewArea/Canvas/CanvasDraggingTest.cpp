@@ -128,6 +128,24 @@ private slots:
         VerifyUndoneAndRedone({OPERATE_SHOW_GROUP_NAME, OPERATE_MOVE_CABINET});
     }
 
+    /// Once Alt has duplicated, the copy follows the pointer however short the drag, and never hides on its source.
+    void aShortAltDragMovesTheCopyOffItsSource()
+    {
+        m_pWall->Sim().Preferences().SetSnapToCabinet(false);
+        m_pWall->Select({0});
+        m_pWall->Drag({On(0), On(0) + QPoint(3, 0)}, Qt::LeftButton, Qt::AltModifier);
+        VERIFY_IN_STEP(*m_pWall);
+
+        QMap<QUuid, SCabinetInfo> copies;
+        g_pCabinetControl->GetSelectedCabinets(copies, false);
+        QCOMPARE(AllCabinets().size(), 7);
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(copies.firstKey() != CabinetId(0));
+        QCOMPARE(QPoint(copies.first().nX, copies.first().nY), PosOf(0) + QPoint(3, 0));
+        QCOMPARE(PosOf(0), QPoint(100, 100));
+        VerifyUndoneAndRedone();
+    }
+
     void aDoubleClickThenADragMovesWhatItSelected_data()
     {
         QTest::addColumn<QPoint>("pt");

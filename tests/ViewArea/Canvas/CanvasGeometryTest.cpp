@@ -157,7 +157,7 @@ private slots:
         QTest::newRow("wide gaps and a missing column")
             << C{{0, 0}, {256, 0}, {768, 0}} << QSize(256, 96) << QRect(0, 0, 4, 1);
         QTest::newRow("overlaps") << C{{0, 0}, {100, 0}, {200, 0}} << QSize(100, 96) << QRect(0, 0, 3, 1);
-        QTest::newRow("out of line") << C{{0, 0}, {3, 96}, {130, 2}, {128, 99}} << QSize(125, 94) << QRect(0, 0, 2, 2);
+        QTest::newRow("out of line") << C{{0, 0}, {3, 96}, {130, 2}, {128, 99}} << QSize(128, 96) << QRect(0, 0, 2, 2);
         QTest::newRow("one cabinet") << C{{40, 50}} << QSize(128, 96) << QRect(40, 50, 1, 1);
         QTest::newRow("stacked") << C{{40, 50}, {40, 50}} << QSize(128, 96) << QRect(40, 50, 1, 1);
     }

@@ -111,8 +111,11 @@ inline QStringList DescribeWall()
     QStringList lines;
     for (const SCabinetInfo& c : AllCabinets()) {
         lines.append(
-            QString("cabinet %1 on layer %2, port %3, stack %4, string %5, %6x%7 at %8,%9, group %10, locked %11")
-                .arg(c.id.toString(), c.layerId.toString())
+            QString("cabinet %1 of type %2 on layer %3, port %4, stack %5, string %6, %7x%8 at %9,%10, group %11, "
+                    "locked %12")
+                .arg(c.id.toString())
+                .arg(c.nType)
+                .arg(c.layerId.toString())
                 .arg(c.nPort)
                 .arg(c.nStackOrder)
                 .arg(c.nTopologyIndex)

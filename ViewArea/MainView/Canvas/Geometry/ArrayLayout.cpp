@@ -25,15 +25,20 @@ struct SSpan
     int nCount;
 };
 
+/// Starts less than half a cabinet past a column's lowest start belong to that column, so the step is measured from
+/// column to column and a cabinet a few pixels out of line shortens it by nothing.
 int MeasureStep(QVector<int> starts, int nCabinet)
 {
     std::sort(starts.begin(), starts.end());
     const int nShortest = (nCabinet + 1) / 2;
     std::optional<int> step;
-    for (int i = 1; i < starts.size(); ++i) {
-        const int nStep = starts[i] - starts[i - 1];
-        if (nStep >= nShortest && (!step || nStep < *step))
+    for (int i = 1, nColumn = 0; i < starts.size(); ++i) {
+        const int nStep = starts[i] - starts[nColumn];
+        if (nStep < nShortest)
+            continue;
+        if (!step || nStep < *step)
             step = nStep;
+        nColumn = i;
     }
     return step.value_or(nCabinet);
 }

@@ -35,8 +35,9 @@ struct SArrayLayout
 // No cell size may be empty.
 
 /// The step from one column, and from one row, to the next of an array whose cabinets have that size and those
-/// top-left corners: the smallest step between them of at least half a cabinet, so that gaps and overlaps are kept
-/// and a cabinet a few pixels out of line makes no column of its own. The cabinet's size along an axis with no step.
+/// top-left corners: the smallest step between the lowest starts of its columns, and of its rows, so that gaps and
+/// overlaps are kept. Starts less than half a cabinet apart make one column, so a cabinet a few pixels out of line
+/// neither makes a column of its own nor shortens the step. The cabinet's size along an axis with no step.
 QSize MeasureArrayPitch(const QVector<QPoint>& corners, QSize cabinet);
 
 /// The smallest array of that pitch that has a cell nearest to each corner. None for no corner.
