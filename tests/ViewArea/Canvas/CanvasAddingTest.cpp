@@ -359,13 +359,7 @@ private slots:
         }
         QCOMPARE(m_pWall->History(), Numbers{OPERATE_ADD_CABINET});
 
-        const QStringList after = DescribeWall();
-        m_pWall->Menu(MENU_UNDO);
-        VERIFY_IN_STEP(*m_pWall);
-        QCOMPARE(DescribeWall(), before);
-        m_pWall->Menu(MENU_REDO);
-        VERIFY_IN_STEP(*m_pWall);
-        QCOMPARE(DescribeWall(), after);
+        VERIFY_UNDONE_AND_REDONE(*m_pWall, before, DescribeWall());
     }
 
     void resizesALargeArray()

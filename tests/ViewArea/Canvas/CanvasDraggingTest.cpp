@@ -27,13 +27,7 @@ class CCanvasDraggingTest : public QObject
         const QStringList left = DescribeWall();
         QCOMPARE(m_pWall->History(), earlier + Numbers{OPERATE_MOVE_CABINET});
         QVERIFY(left != m_before);
-
-        m_pWall->Menu(MENU_UNDO);
-        VERIFY_IN_STEP(*m_pWall);
-        QCOMPARE(DescribeWall(), m_before);
-        m_pWall->Menu(MENU_REDO);
-        VERIFY_IN_STEP(*m_pWall);
-        QCOMPARE(DescribeWall(), left);
+        VERIFY_UNDONE_AND_REDONE(*m_pWall, m_before, left);
     }
 
     void VerifyNothingChanged()

@@ -89,3 +89,20 @@ QString CCanvasFixture::FindMismatch()
     }
     return {};
 }
+
+QString CCanvasFixture::FindUndoRedoMismatch(const QStringList& before, const QStringList& after)
+{
+    const std::pair<int, const QStringList*> steps[] = {{MENU_UNDO, &before}, {MENU_REDO, &after}};
+    for (const auto& [nMenu, pExpected] : steps) {
+        Menu(nMenu);
+        const QString strMismatch = FindMismatch();
+        const QStringList shown = DescribeWall();
+        const QString strStep = nMenu == MENU_UNDO ? "undo" : "redo";
+        if (!strMismatch.isEmpty())
+            return QString("after %1, %2").arg(strStep, strMismatch);
+        if (shown != *pExpected)
+            return QString("after %1 the wall is\n%2\ninstead of\n%3")
+                .arg(strStep, shown.join('\n'), pExpected->join('\n'));
+    }
+    return {};
+}

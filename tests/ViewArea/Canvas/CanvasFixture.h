@@ -44,6 +44,9 @@ public:
 
     /// Settles, and then describes the first way in which the store or the items differ from the controls, if any.
     QString FindMismatch();
+    /// Undoes, then redoes, the last record: describes the first wall that is not in step or differs from the one
+    /// expected (`DescribeWall`), if any.
+    QString FindUndoRedoMismatch(const QStringList& before, const QStringList& after);
 
 private:
     void Invoke(const char* pszSlot, int nCode, const QVariant& value);
@@ -54,3 +57,5 @@ private:
 
 /// Settles, and fails unless the canvas shows what the controls hold and is not busy.
 #define VERIFY_IN_STEP(wall) QCOMPARE((wall).FindMismatch(), QString())
+/// Fails unless undo gives back the wall before and redo the wall after.
+#define VERIFY_UNDONE_AND_REDONE(wall, before, after) QCOMPARE((wall).FindUndoRedoMismatch(before, after), QString())
