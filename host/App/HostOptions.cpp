@@ -31,7 +31,8 @@ SHostOptions Refuse(const QString& strError)
 SHostOptions ParseHostOptions(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Runs the view area over a simulated LED wall.");
+    parser.setApplicationDescription("Runs the view area over a simulated LED wall.\n"
+                                     "Qt's own options, such as -platform NAME and -style NAME, are taken as well.");
     parser.addOptions({
         {"view", "Start in this view: canvas, online, health, oscm, inputs or gamut.", "NAME", "canvas"},
         {"cabinets",
