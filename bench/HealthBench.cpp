@@ -2,6 +2,7 @@
 #include "DemoWalls.h"
 #include "HealthData.h"
 #include "HealthGraphicsView.h"
+#include "HealthLegend.h"
 #include "HealthReportList.h"
 #include "Limits.h"
 #include "WallFixture.h"
@@ -57,7 +58,8 @@ void HealthPaint(benchmark::State& state)
 /// in an indexed scene, fitted with the map's margin into a viewport of the benchmark's size, and repainted whole.
 void BareHealthPaint(benchmark::State& state)
 {
-    constexpr QColor kHeatColors[] = {{93, 153, 51}, {229, 141, 25}, {204, 51, 51}}; // normal, warning, error
+    const QBrush heatBrushes[] = {*FindStateBrush(HEALTH_NORMAL), *FindStateBrush(HEALTH_WARNING),
+                                  *FindStateBrush(HEALTH_ERROR)};
     constexpr double kFitSlack = 1.2; // the map fits this much of the wall's size, leaving room at its right and bottom
 
     QGraphicsScene scene;
@@ -66,7 +68,7 @@ void BareHealthPaint(benchmark::State& state)
     const SProject project = MakeGeneratedWall(static_cast<int>(state.range(0)), 0).project;
     for (const SCabinetInfo& cabinet : project.cabinets.GetAll()) {
         QGraphicsRectItem* pCell = scene.addRect(0, 0, cabinet.nWidth, cabinet.nHeight, QPen(Qt::black, 0),
-                                                 kHeatColors[nCell++ % std::size(kHeatColors)]);
+                                                 heatBrushes[nCell++ % std::size(heatBrushes)]);
         pCell->setPos(cabinet.nX, cabinet.nY);
         bounds |= pCell->sceneBoundingRect();
     }
