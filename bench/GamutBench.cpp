@@ -3,7 +3,9 @@
 #include "Limits.h"
 #include "WallFixture.h"
 
+#include <QGraphicsEllipseItem>
 #include <QGraphicsPixmapItem>
+#include <QPainter>
 
 namespace {
 
@@ -73,34 +75,83 @@ void GamutWhiteDragStep(benchmark::State& state)
     DragMarker(state, {input.dWhiteX, input.dWhiteY});
 }
 
+/// The gamut view's scene, with the diagram and its grid as the view paints them, at scale 1.
+struct SDiagramPicture
+{
+    QRectF sceneRect;
+    QRectF diagramRect; ///< in the scene
+    QPixmap picture;
+    QPointF green; ///< the input's green primary, in the scene
+};
+
+SDiagramPicture PaintDiagram()
+{
+    CWallFixture wall;
+    wall.Sim().LoadSampleWall();
+    wall.Open(CUi::VIEW_DYNAMIC, kBenchViewport);
+    const auto* pView = wall.Find<CDynamicView>();
+    const auto* pDiagram = static_cast<CChromaBmpItem*>(pView->items().constFirst());
+    const SInputColorSpace input;
+
+    SDiagramPicture diagram{pView->sceneRect(),
+                            pDiagram->sceneBoundingRect(),
+                            {},
+                            pDiagram->mapToScene(pDiagram->ToPixel({input.dGreenX, input.dGreenY}))};
+    diagram.picture = QPixmap(diagram.diagramRect.size().toSize());
+    diagram.picture.fill(Qt::transparent);
+    QPainter painter(&diagram.picture);
+    pView->scene()->render(&painter, diagram.picture.rect(), diagram.diagramRect);
+    return diagram;
+}
+
+/// Plain Qt drags a translucent, outlined circle of the markers' size over a picture of the same diagram, in a view of
+/// the same scene that pans where no item takes the press.
 void BareGamutDragStep(benchmark::State& state)
 {
-    QPixmap diagram(550, 600);
-    diagram.fill(QColor(40, 160, 90, 30));
-    QGraphicsScene scene(0, 0, 1200, 800);
-    QGraphicsPixmapItem* pDiagram = scene.addPixmap(diagram);
-    pDiagram->setPos(325, 100);
-    auto* pTriangle = new QGraphicsPolygonItem(pDiagram);
+    constexpr double kMarkerRadius = 6.0;
+    constexpr QColor kMarkerColor{0, 255, 0, 178}; // green at the markers' opacity
+    const SDiagramPicture diagram = PaintDiagram();
+
+    QGraphicsScene scene(diagram.sceneRect);
+    scene.addPixmap(diagram.picture)->setPos(diagram.diagramRect.topLeft());
+    QGraphicsEllipseItem* pMarker = scene.addEllipse(-kMarkerRadius, -kMarkerRadius, 2 * kMarkerRadius,
+                                                     2 * kMarkerRadius, QPen(Qt::white), kMarkerColor);
+    pMarker->setPos(diagram.green);
+    pMarker->setFlag(QGraphicsItem::ItemIsMovable);
 
     QGraphicsView view(&scene);
+    view.setRenderHint(QPainter::Antialiasing);
+    view.setMouseTracking(true);
+    view.setDragMode(QGraphicsView::ScrollHandDrag);
     view.resize(kBenchViewport);
     view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        state.SkipWithError("The bare diagram's window did not appear");
     view.fitInView(scene.sceneRect(), Qt::KeepAspectRatio);
+    QCoreApplication::processEvents();
 
+    const QPoint start = view.mapFromScene(diagram.green);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, start);
     CPaintWaiter waiter(view);
     int nStep = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        pTriangle->setPolygon(QPolygon({{458, 397}, {128 + ++nStep % kDragLength, 87}, {104, 548}}));
-        pDiagram->update();
+        SendMouseMove(view.viewport(), start + QPoint(++nStep % kDragLength, 0), Qt::LeftButton);
         if (!waiter.Wait())
             state.SkipWithError("The move painted nothing");
     }
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, start);
+    const QPointF last = view.mapToScene(start + QPoint(nStep % kDragLength, 0)) - view.mapToScene(start);
+    constexpr double kSlack = 0.01; // of a scene pixel
+    if (QLineF(pMarker->pos(), diagram.green + last).length() > kSlack)
+        state.SkipWithError("The marker did not follow the drag");
 }
 
 BENCHMARK(GamutDragStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(GamutWhiteDragStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareGamutDragStep)->Unit(benchmark::kMillisecond);
 
-const SLimit g_limits[] = {{"GamutDragStep", 5, "BareGamutDragStep"}, {"GamutWhiteDragStep", 5, "BareGamutDragStep"}};
+// The white point lies on the daylight locus, so the area that each of its moves repaints takes in that curve, which is
+// stroked whole, and the move is projected onto it: it costs many times a primary's move.
+const SLimit g_limits[] = {{"GamutDragStep", 5, "BareGamutDragStep"}, {"GamutWhiteDragStep", 120, "BareGamutDragStep"}};
 
 } // namespace

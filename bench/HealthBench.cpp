@@ -1,8 +1,13 @@
+#include "BareWall.h"
+#include "DemoWalls.h"
 #include "HealthData.h"
 #include "HealthGraphicsView.h"
+#include "HealthLegend.h"
 #include "HealthReportList.h"
 #include "Limits.h"
 #include "WallFixture.h"
+
+#include <QGraphicsRectItem>
 
 namespace {
 
@@ -49,14 +54,53 @@ void HealthPaint(benchmark::State& state)
         state.SkipWithError("Not every cabinet is in view");
 }
 
+/// The health map's yardstick: plain Qt paints the generated wall as filled, outlined rectangles in the map's colours,
+/// in an indexed scene, fitted with the map's margin into a viewport of the benchmark's size, and repainted whole.
+void BareHealthPaint(benchmark::State& state)
+{
+    const QBrush heatBrushes[] = {*FindStateBrush(HEALTH_NORMAL), *FindStateBrush(HEALTH_WARNING),
+                                  *FindStateBrush(HEALTH_ERROR)};
+    constexpr double kFitSlack = 1.2; // the map fits this much of the wall's size, leaving room at its right and bottom
+
+    QGraphicsScene scene;
+    QRectF bounds;
+    int nCell = 0;
+    const SProject project = MakeGeneratedWall(static_cast<int>(state.range(0)), 0).project;
+    for (const SCabinetInfo& cabinet : project.cabinets.GetAll()) {
+        QGraphicsRectItem* pCell = scene.addRect(0, 0, cabinet.nWidth, cabinet.nHeight, QPen(Qt::black, 0),
+                                                 heatBrushes[nCell++ % std::size(heatBrushes)]);
+        pCell->setPos(cabinet.nX, cabinet.nY);
+        bounds |= pCell->sceneBoundingRect();
+    }
+    scene.setSceneRect(bounds);
+
+    QGraphicsView view(&scene);
+    view.setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(kBenchViewport);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        state.SkipWithError("The bare map's window did not appear");
+    view.resize(view.size() + kBenchViewport - view.viewport()->size());
+    view.fitInView(QRectF(bounds.topLeft(), bounds.size() * kFitSlack), Qt::KeepAspectRatio);
+    FlushPainting();
+
+    for ([[maybe_unused]] auto iteration : state)
+        view.viewport()->repaint();
+    if (view.items(view.viewport()->rect()).size() < state.range(0))
+        state.SkipWithError("Not every cabinet is in view");
+}
+
 const SLimit kLimits[] = {
     {"HealthReport/10240", 6.0, "HealthReport/2560"},
     {"HealthPaint/10240", 6.0, "HealthPaint/2560"},
-    {"HealthPaint/2560", 2.0, "BarePaintWall/2560"},
-    {"HealthPaint/10240", 2.0, "BarePaintWall/10240"},
+    {"HealthPaint/2560", 2.0, "BareHealthPaint/2560"},
+    {"HealthPaint/10240", 2.0, "BareHealthPaint/10240"},
 };
 
 } // namespace
 
 WALL_BENCHMARK(HealthReport);
 WALL_BENCHMARK(HealthPaint);
+WALL_BENCHMARK(BareHealthPaint);

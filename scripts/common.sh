@@ -5,11 +5,22 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(g++ cmake ninja-build qtbase5-dev libqt5svg5-dev libbenchmark-dev fonts-liberation)
 
+# What each Debian package that the scripts ask for is, for a system without apt-get.
+declare -A package_names=(
+    [g++]="a C++17 compiler" [cmake]="CMake 3.22" [ninja-build]="Ninja" [qtbase5-dev]="Qt 5.15 (base)"
+    [libqt5svg5-dev]="Qt 5.15 SVG" [libbenchmark-dev]="Google Benchmark" [fonts-liberation]="the Liberation fonts"
+    [clang-format]="clang-format 14" [clang-tidy]="clang-tidy 14" [jq]="jq"
+    [g++-mingw-w64-x86-64-posix]="MinGW-w64's C++ compiler for x86_64 with POSIX threads"
+)
+
 # require PACKAGE...: Debian's names. Elsewhere it can only say what they are.
 require() {
     if ! command -v apt-get >/dev/null; then
-        echo "Not a Debian system, so nothing is installed for you. Needed: a C++17 compiler, CMake 3.22, Ninja," \
-            "Qt 5.15 (base and SVG), Google Benchmark and, to lint, clang-format and clang-tidy 14." >&2
+        local package needed=""
+        for package in "$@"; do
+            needed+="${needed:+, }${package_names[$package]:-$package}"
+        done
+        echo "Not a Debian system, so nothing is installed for you. Needed: $needed." >&2
         return
     fi
     local package missing=() sudo=()
@@ -21,6 +32,15 @@ require() {
     echo "Installing ${missing[*]}" >&2
     "${sudo[@]}" apt-get update -qq >&2
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# need COMMAND...: stops, naming in one line every command that is not on the PATH.
+need() {
+    local command missing=()
+    for command in "$@"; do
+        command -v "$command" >/dev/null || missing+=("$command")
+    done
+    ((${#missing[@]} == 0)) || { echo "$(basename "$0"): not on the PATH: ${missing[*]}." >&2; exit 1; }
 }
 
 # build PRESET [TARGET...]: talks on standard error, leaving standard output to the program that is then run.

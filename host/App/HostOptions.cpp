@@ -3,9 +3,6 @@
 #include "DemoWalls.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
-
-#include <vector>
 
 namespace {
 
@@ -31,14 +28,11 @@ SHostOptions Refuse(const QString& strError)
 
 } // namespace
 
-SHostOptions ParseHostOptions(int argc, const char* const* argv)
+SHostOptions ParseHostOptions(const QStringList& arguments)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-
     QCommandLineParser parser;
-    parser.setApplicationDescription("Runs the view area over a simulated LED wall.");
+    parser.setApplicationDescription("Runs the view area over a simulated LED wall.\n"
+                                     "Qt's own options, such as -platform NAME and -style NAME, are taken as well.");
     parser.addOptions({
         {"view", "Start in this view: canvas, online, health, oscm, inputs or gamut.", "NAME", "canvas"},
         {"cabinets",
@@ -53,17 +47,8 @@ SHostOptions ParseHostOptions(int argc, const char* const* argv)
         return Refuse(QString("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
 
     SHostOptions options;
-    if (parser.isSet("help")) {
-        // The parser names the program from the application's arguments, which needs an application but no display.
-        // It gets a copy of the argument list, since it may take its own options out of it.
-        std::vector<char*> copy;
-        copy.reserve(argc);
-        for (int i = 0; i < argc; ++i)
-            copy.push_back(const_cast<char*>(argv[i]));
-        int nCopy = argc;
-        const QCoreApplication app(nCopy, copy.data());
+    if (parser.isSet("help"))
         options.strHelp = parser.helpText();
-    }
 
     const auto viewID = FindView(parser.value("view"));
     if (!viewID)

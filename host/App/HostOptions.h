@@ -2,7 +2,7 @@
 
 #include "UiTypes.h"
 
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,4 +16,5 @@ struct SHostOptions
     QString strError; ///< one line on what is wrong with the command line
 };
 
-SHostOptions ParseHostOptions(int argc, const char* const* argv);
+/// Reads the application's arguments, once QApplication has taken out its own (-platform, -style, -reverse, ...).
+SHostOptions ParseHostOptions(const QStringList& arguments);

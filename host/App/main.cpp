@@ -37,8 +37,15 @@ bool HasDisplay()
 
 int main(int argc, char* argv[])
 {
-    // Read before the application object exists, so that help and errors need no display.
-    const SHostOptions options = ParseHostOptions(argc, argv);
+    // Help, errors and --screenshot need no display; Qt's own -platform still chooses another plugin.
+    const bool bDisplay = HasDisplay();
+    if (!bDisplay)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication app(argc, argv); // takes its own options out of the arguments
+
+    const SHostOptions options = ParseHostOptions(QCoreApplication::arguments());
     if (!options.strError.isEmpty())
         return Fail(options.strError);
     if (!options.strHelp.isEmpty()) {
@@ -48,15 +55,8 @@ int main(int argc, char* argv[])
     QSaveFile screenshot(options.strScreenshot);
     if (!options.strScreenshot.isEmpty() && !screenshot.open(QIODevice::WriteOnly))
         return FailToWrite(screenshot);
-    if (!HasDisplay()) {
-        if (!screenshot.isOpen())
-            return Fail("there is no display to open the window on; --screenshot works without one");
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    QApplication app(argc, argv);
+    if (!bDisplay && !screenshot.isOpen())
+        return Fail("there is no display to open the window on; --screenshot works without one");
     ApplyHostStyle();
 
     CSimulation simulation;

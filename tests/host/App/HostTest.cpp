@@ -5,11 +5,28 @@
 #include "TestMain.h"
 #include "ViewArea.h"
 
+#include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 
 class CHostTest : public QObject
 {
     Q_OBJECT
+
+    /// The host runs as from a desktop session, which has a runtime folder: without one, Qt warns as it starts. Its
+    /// leaks are not looked for, as Qt's offscreen platform never frees its screen; the window's tests look for them.
+    void StartHost(QProcess& host, const QStringList& arguments, const QStringList& unset = {}) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", m_runtimeFolder.path());
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        for (const QString& strName : unset)
+            environment.remove(strName);
+        host.setProcessEnvironment(environment);
+        host.start(HOST_PROGRAM, arguments);
+    }
+
+    const QTemporaryDir m_runtimeFolder;
 
 private slots:
     void refusesWithOneLine_data()
@@ -21,6 +38,7 @@ private slots:
         QTest::newRow("no number") << QStringList{"--cabinets", "many"} << "0 to 10240";
         QTest::newRow("too many") << QStringList{"--cabinets", "10241"} << "0 to 10240";
         QTest::newRow("unwritable") << QStringList{"--screenshot", "/no/such/folder/a.png"} << "cannot write";
+        QTest::newRow("after Qt's own") << QStringList{"-platform", "offscreen", "--cabinets", "abc"} << "0 to 10240";
     }
 
     void refusesWithOneLine()
@@ -28,7 +46,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, reason);
         QProcess host;
-        host.start(HOST_PROGRAM, arguments);
+        StartHost(host, arguments);
         QVERIFY(host.waitForFinished());
 
         const QString strOutput = host.readAllStandardError();
@@ -37,14 +55,26 @@ private slots:
         QVERIFY2(strOutput.count('\n') == 1 && strOutput.contains(reason), qPrintable(strOutput));
     }
 
+    void leavesQtItsOwnOptions()
+    {
+        const QTemporaryDir folder;
+        const QString strFile = folder.filePath("canvas.png");
+        QProcess host;
+        StartHost(host, {"-platform", "offscreen", "-style", "Fusion", "-reverse", "--view", "canvas", "--screenshot",
+                         strFile});
+        QVERIFY(host.waitForFinished());
+
+        QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(host.exitCode() == 0, host.readAllStandardError().constData());
+        const QImage picture(strFile, "PNG");
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.width() > 1 && picture.height() > 1);
+    }
+
     void helpNamesEveryOptionWithoutADisplay()
     {
         QProcess host;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* pszName : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(pszName);
-        host.setProcessEnvironment(environment);
-        host.start(HOST_PROGRAM, {"--help"});
+        StartHost(host, {"--help"}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
         QVERIFY(host.waitForFinished());
 
         const QString strHelp = host.readAllStandardOutput();
