@@ -10,8 +10,8 @@
 
 class CInputShowWork;
 
-/// One placed input signal with its live preview. It stays on the canvas, keeps the signal's aspect lock while it is
-/// stretched, and hands every new rectangle to the inputs store.
+/// One placed input signal, with a live preview while the view grants it one. It stays on the canvas, keeps the
+/// signal's aspect lock while it is stretched, and hands every new rectangle to the inputs store.
 class CInputsVideoItem : public QObject, public CBaseGraphicsItem
 {
     Q_OBJECT
@@ -26,8 +26,13 @@ public:
     ~CInputsVideoItem() override;
 
     void SetSignalMask(const SSignalMask& mask);
-    /// Asks the preview thread to end without waiting for it, which the destructor does.
+    /// Starts a preview of the signal on a thread of its own, unless one runs. Without it the item shows no frame.
+    void StartPreview();
+    bool HasPreview() const { return m_pPreviewWork != nullptr; }
+    /// Asks the preview thread to end without waiting for it, so that many can wind down together.
     void StopPreview();
+    /// Waits for the preview thread to end and releases it. The destructor does this too.
+    void ReleasePreview();
     SSignalMask GetSignalMask() const { return m_mask; }
     /// While set, moves and stretches are not reported as edits.
     void SetUpdating(bool bUpdating) { m_bUpdating = bUpdating; }
@@ -67,8 +72,9 @@ private:
     void PaintLabel(QPainter& painter) const;
     void PaintLockMark(QPainter& painter) const;
 
-    QThread m_previewThread;
-    const std::unique_ptr<CInputShowWork> m_pPreviewWork;
+    // Both null while the item has no preview. The worker lives on the thread, and is deleted after it has ended.
+    std::unique_ptr<QThread> m_pPreviewThread;
+    std::unique_ptr<CInputShowWork> m_pPreviewWork;
     SSignalMask m_mask;
     bool m_bUpdating = false;
 };

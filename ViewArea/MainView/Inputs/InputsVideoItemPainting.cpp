@@ -68,6 +68,8 @@ void CInputsVideoItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
 
 std::optional<QImage> CInputsVideoItem::CutFrame() const
 {
+    if (!m_pPreviewWork)
+        return std::nullopt;
     const SSignalRect crop = g_pInputSignalControl->GetSignalCropRect(m_mask);
     const QSize signalSize = GetSignalSize(m_mask);
 

@@ -11,6 +11,7 @@
 
 #include <QMenu>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -136,6 +137,7 @@ void CInputsView::EndAddingItems()
 {
     m_bAddingItems = false;
     DealSelectionChanged();
+    UpdatePreviews();
 }
 
 void CInputsView::AddVideoItem(const SSignalMask& mask, const SInputSignalLayer& layer, bool bSelected)
@@ -161,6 +163,25 @@ void CInputsView::RemoveVideoItems()
     for (CInputsVideoItem* pItem : qAsConst(m_listVideoItem))
         pItem->StopPreview();
     qDeleteAll(std::exchange(m_listVideoItem, {}));
+}
+
+void CInputsView::UpdatePreviews()
+{
+    // Topmost first: by z value, and of equal ones the later in the scene, which stacks above.
+    QList<CInputsVideoItem*> items = m_listVideoItem;
+    std::reverse(items.begin(), items.end());
+    std::stable_sort(items.begin(), items.end(), [](const CInputsVideoItem* pAbove, const CInputsVideoItem* pBelow) {
+        return pAbove->zValue() > pBelow->zValue();
+    });
+    const QList<CInputsVideoItem*> shown = items.mid(0, kMaxLivePreviews);
+    const QList<CInputsVideoItem*> hidden = items.mid(kMaxLivePreviews);
+    // Those that lose theirs end first, together, so that the threads never outnumber the bound.
+    for (CInputsVideoItem* pItem : hidden)
+        pItem->StopPreview();
+    for (CInputsVideoItem* pItem : hidden)
+        pItem->ReleasePreview();
+    for (CInputsVideoItem* pItem : shown)
+        pItem->StartPreview();
 }
 
 void CInputsView::FitView()

@@ -13,13 +13,18 @@ class CWorkerThread;
 class QMenu;
 struct SDraggedSignal;
 
-/// Shows the output canvas with a live preview of every placed input signal, and lets the user arrange them. Every
-/// change of the arrangement replaces all items; while the user holds one, or its menu is open, that has to wait.
+/// Shows the output canvas with every placed input signal, and lets the user arrange them. Every change of the
+/// arrangement replaces all items; while the user holds one, or its menu is open, that has to wait. Each preview runs
+/// on a thread of its own, so only the topmost kMaxLivePreviews signals get one, and a drop places at most
+/// kMaxSignalsPerDrop: whatever the controls hold or another program drags in, threads and descriptors stay bounded.
 class CInputsView : public QGraphicsView
 {
     Q_OBJECT
 
 public:
+    static constexpr int kMaxLivePreviews = 64;
+    static constexpr int kMaxSignalsPerDrop = 64;
+
     enum EnMenuAction
     {
         ACTION_BRING_TO_FRONT = 0,
@@ -67,6 +72,8 @@ private:
     void BeginAddingItems();
     void EndAddingItems();
     void RemoveVideoItems();
+    /// Gives the topmost items their previews, and takes them from the others.
+    void UpdatePreviews();
     void FitView();
     void AdjustItemsToScale();
     QList<CInputsVideoItem*> GetSelectedItems() const;

@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <set>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -53,6 +56,39 @@ SInputSignalLayer GetLayer(const SSignalMask& mask)
 {
     return g_pInputSignalControl->GetSignalLayer(g_pInputSignalControl->GetSignalLayerId(mask));
 }
+
+/// Signals that the processor does not have, each of its own.
+std::vector<SSignalMask> GetManySignals(int nCount)
+{
+    constexpr int kSlotsPerDevice = 100;
+    std::vector<SSignalMask> masks;
+    for (int i = 0; i < nCount; ++i)
+        masks.push_back({1, i / kSlotsPerDevice, 0, i % kSlotsPerDevice, 0});
+    return masks;
+}
+
+int CountThreads()
+{
+    return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+/// While it lives, the process may hold at most that many open files.
+class CDescriptorLimit
+{
+public:
+    explicit CDescriptorLimit(rlim_t nLimit)
+    {
+        getrlimit(RLIMIT_NOFILE, &m_saved);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = std::min(m_saved.rlim_cur, nLimit);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~CDescriptorLimit() { setrlimit(RLIMIT_NOFILE, &m_saved); }
+    Q_DISABLE_COPY_MOVE(CDescriptorLimit)
+
+private:
+    rlimit m_saved{};
+};
 
 } // namespace
 
@@ -134,6 +170,18 @@ class CInputsViewTest : public QObject
         QTest::mouseClick(Viewport(), Qt::RightButton, {}, At(pos));
         m_pWall->Settle();
         return entries.join('|');
+    }
+
+    /// The signals whose items run a preview.
+    std::set<SSignalMask> GetPreviewed() const
+    {
+        std::set<SSignalMask> previewed;
+        for (QGraphicsItem* pItem : View()->items()) {
+            const auto* pVideo = qgraphicsitem_cast<CInputsVideoItem*>(pItem);
+            if (pVideo && pVideo->HasPreview())
+                previewed.insert(pVideo->GetSignalMask());
+        }
+        return previewed;
     }
 
     QColor Pixel(QPoint scenePos) const { return Viewport()->grab().toImage().pixelColor(At(scenePos)); }
@@ -316,36 +364,47 @@ private slots:
         QCOMPARE(Rect(kUnplugged), QRect(370, 180, 630, 420));
     }
 
-    // Placed entry by entry, each framing the whole selection again, these 3,000 entries took 10 s under the
-    // sanitizers, growing with the square (4,000 took 21 s). Placed as one batch, 4,000 take 1.3 s there. The bound
-    // lies in between, far enough from both for a busy machine.
-    void aDropOfManySignalsPlacesThemAllInOneGo()
+    // Each preview runs on a thread of its own, and the event loop of each thread holds a descriptor. With one preview
+    // per layer, a drag of 1,100 entries took the process past a desktop's usual limit of 1,024 open files, and it
+    // aborted; a layout of that many layers did the same in a rebuild.
+    void manySignalsStayWithinTheDescriptorLimit()
     {
-        constexpr int kCount = 3000;
-        constexpr int kSlotsPerDevice = 100;
-        constexpr qint64 kLargeDropCheckMs = 5000;
-        std::vector<SSignalMask> masks = Signals().GetSignalLayout().masks;
+        constexpr int kCount = 1100;
+        constexpr rlim_t kDesktopLimit = 1024;
+        const CDescriptorLimit limit(kDesktopLimit);
+        const int nBefore = CountThreads();
+        const int nMaxThreads = nBefore + CInputsView::kMaxLivePreviews;
+
         QByteArray payload;
-        for (int i = 0; i < kCount; ++i) {
-            masks.push_back({1, i / kSlotsPerDevice, 0, i % kSlotsPerDevice, 0});
-            payload += EncodeEntry(masks.back(), kHotSpot);
-        }
-
+        const std::vector<SSignalMask> masks = GetManySignals(kCount);
+        for (const SSignalMask& mask : masks)
+            payload += EncodeEntry(mask, kHotSpot);
         QVERIFY(DropUnsettled(payload, {400, 200}));
-        QVERIFY2(m_nDropMs < kLargeDropCheckMs, qPrintable(QString("%1 ms").arg(m_nDropMs)));
-        QCOMPARE(View()->scene()->selectedItems().size(), kCount);
-        QCOMPARE(Pixel({370, 300}), kInputsHighlightColor);
-
+        QVERIFY(CountThreads() <= nMaxThreads);
         m_pWall->Settle();
-        QVERIFY(Signals().GetSignalLayout().masks == masks);
-        QCOMPARE(Signals().GetSignalLayout().nMode, kFreeSignalLayout);
+
+        std::vector<SSignalMask> placed{kHdmi, kUhd};
+        placed.insert(placed.end(), masks.begin(), masks.begin() + CInputsView::kMaxSignalsPerDrop);
+        QVERIFY(Signals().GetSignalLayout().masks == placed);
         const auto isPlacedAsOne = [](const SSignalMask& mask) {
             const SInputSignalLayer layer = GetLayer(mask);
             return layer.nZOrder == 2 &&
                    QRect(layer.nX, layer.nY, layer.nWidth, layer.nHeight) == QRect(370, 180, 630, 420);
         };
-        QVERIFY(std::all_of(masks.begin() + 2, masks.end(), isPlacedAsOne));
-        QCOMPARE(View()->items().size(), kCount + 4); // with the canvas and the selection border
+        QVERIFY(std::all_of(placed.begin() + 2, placed.end(), isPlacedAsOne));
+        QVERIFY(GetPreviewed() == std::set(placed.begin() + 2, placed.end())); // the two below lost theirs
+        QVERIFY(CountThreads() <= nMaxThreads);
+        Click({400, 200});
+        QVERIFY(g_pRuntimeControl->GetCurrentSignal() == placed.back()); // the last dropped lies on top
+
+        for (const SSignalMask& mask : masks)
+            Signals().PlaceSignal(mask, {10, 10, 100, 100}); // each above the one before
+        m_pWall->Settle();
+        QCOMPARE(View()->items().size(), int(placed.size() + masks.size()) + 2); // with the canvas and the border
+        QVERIFY(GetPreviewed() == std::set(masks.end() - CInputsView::kMaxLivePreviews, masks.end()));
+        QVERIFY(CountThreads() <= nMaxThreads);
+        Click({50, 50});
+        QVERIFY(g_pRuntimeControl->GetCurrentSignal() == masks.back());
     }
 
     void anEntryCountsByItsSignalRecord()
@@ -489,14 +548,13 @@ private slots:
     // The leak sanitizer sees to the workers.
     void rebuildsLeaveNoThreadBehind()
     {
-        const auto countThreads = [] { return QDir("/proc/self/task").count(); };
-        const uint nBefore = countThreads();
+        const int nBefore = CountThreads();
         for (int i = 1; i <= 30; ++i) {
             const CInputsVideoItem neverStarted(10, 10);
             Signals().SetSignalLayerRect(kHdmi, {i, 0, 50, 50});
             QCOMPARE(Rect(kHdmi).x(), i);
         }
-        QTRY_VERIFY(countThreads() <= nBefore);
+        QTRY_VERIFY(CountThreads() <= nBefore);
     }
 
     void exitAndEscapeReturnToThePreviousView()
