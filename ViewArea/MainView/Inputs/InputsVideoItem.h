@@ -36,6 +36,10 @@ public:
     SSignalMask GetSignalMask() const { return m_mask; }
     /// While set, moves and stretches are not reported as edits.
     void SetUpdating(bool bUpdating) { m_bUpdating = bUpdating; }
+    /// Whether the item paints every pixel of its rectangle.
+    bool IsOpaque() const;
+    /// While set, the item paints nothing, since the view found it under an opaque one.
+    void SetCovered(bool bCovered) { m_bCovered = bCovered; }
 
     /// The tooltip stands in for the label while that does not fit.
     void SizeChange() override;
@@ -77,6 +81,7 @@ private:
     std::unique_ptr<CInputShowWork> m_pPreviewWork;
     SSignalMask m_mask;
     bool m_bUpdating = false;
+    bool m_bCovered = false;
 };
 
 /// The signal's resolution, with 3840 x 2160 standing in for what the control does not know.

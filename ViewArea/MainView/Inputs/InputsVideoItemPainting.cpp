@@ -52,6 +52,8 @@ double GetShorterSide(const QRectF& rect)
 
 void CInputsVideoItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* /*widget*/)
 {
+    if (m_bCovered)
+        return;
     PaintPicture(*painter);
     if (HasRoomForLabel(painter->transform().m11()))
         PaintLabel(*painter);
@@ -64,6 +66,18 @@ void CInputsVideoItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
 
     if (GetLock())
         PaintLockMark(*painter);
+}
+
+bool CInputsVideoItem::IsOpaque() const
+{
+    if (!m_pPreviewWork)
+        return true; // the placeholder
+    const int nScaleMode = g_pInputSignalControl->GetSignalScaleMode(m_mask);
+    const QMutexLocker locker(m_pPreviewWork->GetImgMutex());
+    const QImage* pFrame = m_pPreviewWork->GetImage();
+    if (!pFrame || pFrame->isNull() || nScaleMode == SCALE_NONE || nScaleMode == SCALE_FIT)
+        return true; // on a fill of its own
+    return (nScaleMode == SCALE_FILL || nScaleMode == SCALE_STRETCH) && !pFrame->hasAlphaChannel();
 }
 
 std::optional<QImage> CInputsVideoItem::CutFrame() const

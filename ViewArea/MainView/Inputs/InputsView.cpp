@@ -21,6 +21,9 @@ constexpr QColor kCanvasColor(87, 91, 102);
 constexpr double kCanvasZ = -1.0;
 constexpr double kBorderZ = 101.0;
 
+/// How many opaque items a paint looks for others under: enough for any stack, and a bound on a spread of thousands.
+constexpr int kMaxCovers = 64;
+
 /// The share of the scene that fitting cuts off on every side, which leaves a tenth of the canvas around it.
 constexpr double kFitInset = 0.3;
 
@@ -165,14 +168,19 @@ void CInputsView::RemoveVideoItems()
     qDeleteAll(std::exchange(m_listVideoItem, {}));
 }
 
-void CInputsView::UpdatePreviews()
+QList<CInputsVideoItem*> CInputsView::GetItemsTopmostFirst() const
 {
-    // Topmost first: by z value, and of equal ones the later in the scene, which stacks above.
     QList<CInputsVideoItem*> items = m_listVideoItem;
     std::reverse(items.begin(), items.end());
     std::stable_sort(items.begin(), items.end(), [](const CInputsVideoItem* pAbove, const CInputsVideoItem* pBelow) {
         return pAbove->zValue() > pBelow->zValue();
     });
+    return items;
+}
+
+void CInputsView::UpdatePreviews()
+{
+    const QList<CInputsVideoItem*> items = GetItemsTopmostFirst();
     const QList<CInputsVideoItem*> shown = items.mid(0, kMaxLivePreviews);
     const QList<CInputsVideoItem*> hidden = items.mid(kMaxLivePreviews);
     // Those that lose theirs end first, together, so that the threads never outnumber the bound.
@@ -182,6 +190,19 @@ void CInputsView::UpdatePreviews()
         pItem->ReleasePreview();
     for (CInputsVideoItem* pItem : shown)
         pItem->StartPreview();
+}
+
+void CInputsView::MarkCoveredItems()
+{
+    QVector<QRectF> covers; // of opaque items above, each outside the others
+    for (CInputsVideoItem* pItem : GetItemsTopmostFirst()) {
+        const QRectF rect = pItem->sceneBoundingRect();
+        const bool bCovered =
+            std::any_of(covers.cbegin(), covers.cend(), [&rect](const QRectF& cover) { return cover.contains(rect); });
+        pItem->SetCovered(bCovered);
+        if (!bCovered && covers.size() < kMaxCovers && pItem->IsOpaque())
+            covers.append(rect);
+    }
 }
 
 void CInputsView::FitView()
@@ -284,6 +305,19 @@ void CInputsView::hideEvent(QHideEvent* event)
     LetGoOfItem();
     m_pViewThread->GetWorker()->PauseThread();
     QGraphicsView::hideEvent(event);
+}
+
+void CInputsView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    QGraphicsView::drawBackground(painter, rect);
+    MarkCoveredItems();
+}
+
+void CInputsView::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    for (CInputsVideoItem* pItem : qAsConst(m_listVideoItem))
+        pItem->SetCovered(false); // for any other painter of the scene
+    QGraphicsView::drawForeground(painter, rect);
 }
 
 void CInputsView::changeEvent(QEvent* event)

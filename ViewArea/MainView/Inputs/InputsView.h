@@ -57,6 +57,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
     void InitScene();
@@ -72,8 +74,12 @@ private:
     void BeginAddingItems();
     void EndAddingItems();
     void RemoveVideoItems();
+    /// By z value, and of equal ones the later in the scene, which stacks above.
+    QList<CInputsVideoItem*> GetItemsTopmostFirst() const;
     /// Gives the topmost items their previews, and takes them from the others.
     void UpdatePreviews();
+    /// Before each paint: a stack of many signals would otherwise fill the same pixels once per signal.
+    void MarkCoveredItems();
     void FitView();
     void AdjustItemsToScale();
     QList<CInputsVideoItem*> GetSelectedItems() const;

@@ -530,6 +530,36 @@ private slots:
         QCOMPARE(Pixel({50, 50}), QColor(87, 91, 102));
     }
 
+    // A paint passes over a signal that lies wholly under an opaque one, and only then.
+    void aSignalUnderAnotherShowsWhereverThatOneDoesNotPaint_data()
+    {
+        QTest::addColumn<int>("nScaleMode");
+        QTest::addColumn<QRect>("cover");
+        QTest::addColumn<bool>("bShows");
+        QTest::newRow("under a picture") << int(SCALE_STRETCH) << kHdmiRect << false;
+        QTest::newRow("under a fitted picture") << int(SCALE_FIT) << kHdmiRect.adjusted(-10, -10, 10, 10) << false;
+        QTest::newRow("under one that draws no picture") << 99 << kHdmiRect << true;
+        QTest::newRow("partly under a picture") << int(SCALE_STRETCH) << kHdmiRect.adjusted(0, 0, -50, 0) << true;
+    }
+
+    void aSignalUnderAnotherShowsWhereverThatOneDoesNotPaint()
+    {
+        QFETCH(int, nScaleMode);
+        QFETCH(QRect, cover);
+        const QColor noFrame(49, 52, 58);
+        const QPoint spot = kHdmiRect.bottomRight() - QPoint(20, 20); // clear of the label, the logo and the outline
+        Signals().SetSignalValid(kHdmi, false);
+        Signals().SetSignalScaleMode(kUhd, nScaleMode);
+        Signals().SetSignalLayerRect(kUhd, {cover.x(), cover.y(), cover.width(), cover.height()});
+        QCOMPARE(Rect(kUhd), cover);
+        QTRY_VERIFY(!m_pWall->Sim().Runtime().GetSignalImage(kUhd).isNull());
+
+        m_pWall->Settle();
+        QTEST(Pixel(spot) == noFrame, "bShows");
+        Drag(cover.topLeft() + QPoint(20, 80), cover.topLeft() + QPoint(420, 80));
+        QCOMPARE(Pixel(spot), noFrame);
+    }
+
     void thePreviewRunsOnlyWhileItIsShown()
     {
         const auto getFrame = [this] { return m_pWall->Sim().Runtime().GetSignalImage(kHdmi); };
