@@ -159,9 +159,12 @@ QList<int> CInputsVideoItem::GetConnerStretchList(int nState)
 
 void CInputsVideoItem::DealStretchAttach(QPoint& pt, int nState)
 {
+    const auto* pScene = qobject_cast<const CGraphicsScene*>(scene());
+    if (!pScene)
+        return;
     const bool bVertical = nState == STRETCH_TOP || nState == STRETCH_BOTTOM;
     QList<double> edges;
-    for (const QGraphicsItem* pItem : scene()->items(Qt::DescendingOrder)) {
+    for (const QGraphicsItem* pItem : pScene->GetItemsTopmostFirst()) {
         if (pItem->type() != Type || pItem->isSelected())
             continue;
         const QRectF rect = pItem->sceneBoundingRect();

@@ -242,6 +242,36 @@ private slots:
         QVERIFY(g_pRuntimeControl->GetCurrentSignal() == kHdmi);
     }
 
+    // The signal below was added first. Both searches take the edges of the signal on top first.
+    void snappingLooksAtTheTopmostSignalFirst_data()
+    {
+        QTest::addColumn<QRect>("below");
+        QTest::addColumn<QRect>("above");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("by");
+        QTest::addColumn<QRect>("rect");
+        // The one above offers both axes within 12 pixels, which ends the search before the left edge below, at 7.
+        QTest::newRow("move") << QRect(705, 400, 200, 150) << QRect(600, 100, 100, 100) << kHdmiRect.center()
+                              << QPoint(612, 12) << QRect(700, 100, 200, 150);
+        // An edge on either side of the dragged one, 5 pixels away: of equal distances the first met wins.
+        QTest::newRow("stretch") << QRect(495, 300, 200, 150) << QRect(385, 300, 100, 100) << QPoint(298, 170)
+                                 << QPoint(190, 0) << QRect(100, 100, 385, 150);
+    }
+
+    void snappingLooksAtTheTopmostSignalFirst()
+    {
+        QFETCH(QRect, below);
+        QFETCH(QRect, above);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, by);
+        Signals().SetSignalLayerRect(kUhd, {below.x(), below.y(), below.width(), below.height()});
+        Signals().PlaceSignal(kDisplayPort, {above.x(), above.y(), above.width(), above.height()});
+        QCOMPARE(Rect(kDisplayPort), above);
+        QVERIFY(Item(kDisplayPort)->zValue() > Item(kUhd)->zValue());
+        Drag(from, from + by);
+        QTEST(Rect(kHdmi), "rect");
+    }
+
     void aSelectionMovesAsOneAndOffersNoHandles()
     {
         Drag({20, 20}, {900, 550});
