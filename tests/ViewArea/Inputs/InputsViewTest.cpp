@@ -25,6 +25,7 @@ constexpr SSignalMask kHdmi{0, 0, 0, 0, 0};
 constexpr SSignalMask kUhd{0, 0, 0, 1, 0};
 constexpr SSignalMask kDisplayPort{0, 0, 0, 2, 0}; // 1280 x 720
 constexpr SSignalMask kUnplugged{0, 0, 0, 3, 0};
+constexpr SSignalMask kUnknown{0, 0, 0, 9, 0}; // not of the processor
 constexpr QRect kHdmiRect(100, 100, 200, 150);
 constexpr QRect kUhdRect(500, 300, 300, 200);
 constexpr int kTiledLayout = 2;
@@ -376,9 +377,10 @@ private slots:
         QTest::addColumn<QByteArray>("payload");
         for (const SOtherValue& other : GetOtherValues(m_files.path())) {
             QTest::newRow(other.name.constData()) << EncodeModelRow(kDisplayPort, kHotSpot, other.nRole, other.value) +
-                                                         EncodeModelRow(kUnplugged, kHotSpot, kOtherRole, other.value);
+                                                         EncodeModelRow(kUnplugged, kHotSpot, kOtherRole, other.value) +
+                                                         EncodeListRow(kUnknown, kHotSpot, other.nRole, other.value);
         }
-        const QByteArray second = EncodeEntry(kUnplugged, kHotSpot);
+        const QByteArray second = EncodeEntry(kUnplugged, kHotSpot) + EncodeEntry(kUnknown, kHotSpot);
         QTest::newRow("picture bomb") << EncodePictureBombRow(kDisplayPort, kHotSpot) + second;
         const QByteArray fifoIcon = EncodeFifoIconRow(kDisplayPort, kHotSpot, m_files.path());
         if (!fifoIcon.isEmpty())
@@ -392,6 +394,7 @@ private slots:
         QVERIFY2(m_nDropMs < kDropCheckMs, qPrintable(QString("%1 ms").arg(m_nDropMs)));
         QCOMPARE(Rect(kDisplayPort), QRect(370, 180, 630, 420));
         QCOMPARE(Rect(kUnplugged), QRect(370, 180, 630, 420));
+        QCOMPARE(Rect(kUnknown), QRect(370, 180, 630, 420));
     }
 
     // Each preview runs on a thread of its own, and the event loop of each thread holds a descriptor. With one preview
