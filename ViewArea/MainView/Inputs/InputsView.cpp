@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,23 @@ constexpr double kBorderZ = 101.0;
 
 /// How many opaque items a paint looks for others under: enough for any stack, and a bound on a spread of thousands.
 constexpr int kMaxCovers = 64;
+
+/// For each of the items, given topmost first: whether it lies wholly under an opaque one above it.
+std::vector<bool> FindCoveredItems(const QList<CInputsVideoItem*>& items)
+{
+    std::vector<bool> covered;
+    covered.reserve(std::size_t(items.size()));
+    QVector<QRectF> covers; // of opaque items above, each outside the others
+    for (const CInputsVideoItem* pItem : items) {
+        const QRectF rect = pItem->sceneBoundingRect();
+        const bool bCovered =
+            std::any_of(covers.cbegin(), covers.cend(), [&rect](const QRectF& cover) { return cover.contains(rect); });
+        covered.push_back(bCovered);
+        if (!bCovered && covers.size() < kMaxCovers && pItem->IsOpaque())
+            covers.append(rect);
+    }
+    return covered;
+}
 
 /// The share of the scene that fitting cuts off on every side, which leaves a tenth of the canvas around it.
 constexpr double kFitInset = 0.3;
@@ -180,9 +198,18 @@ QList<CInputsVideoItem*> CInputsView::GetItemsTopmostFirst() const
 
 void CInputsView::UpdatePreviews()
 {
+    // Those in sight first, so that a stack of many signals does not take the previews from the others.
     const QList<CInputsVideoItem*> items = GetItemsTopmostFirst();
-    const QList<CInputsVideoItem*> shown = items.mid(0, kMaxLivePreviews);
-    const QList<CInputsVideoItem*> hidden = items.mid(kMaxLivePreviews);
+    const std::vector<bool> covered = FindCoveredItems(items);
+    QList<CInputsVideoItem*> ranked;
+    for (const bool bCovered : {false, true}) {
+        for (int i = 0; i < items.size(); ++i) {
+            if (covered[std::size_t(i)] == bCovered)
+                ranked.append(items.at(i));
+        }
+    }
+    const QList<CInputsVideoItem*> shown = ranked.mid(0, kMaxLivePreviews);
+    const QList<CInputsVideoItem*> hidden = ranked.mid(kMaxLivePreviews);
     // Those that lose theirs end first, together, so that the threads never outnumber the bound.
     for (CInputsVideoItem* pItem : hidden)
         pItem->StopPreview();
@@ -194,15 +221,10 @@ void CInputsView::UpdatePreviews()
 
 void CInputsView::MarkCoveredItems()
 {
-    QVector<QRectF> covers; // of opaque items above, each outside the others
-    for (CInputsVideoItem* pItem : GetItemsTopmostFirst()) {
-        const QRectF rect = pItem->sceneBoundingRect();
-        const bool bCovered =
-            std::any_of(covers.cbegin(), covers.cend(), [&rect](const QRectF& cover) { return cover.contains(rect); });
-        pItem->SetCovered(bCovered);
-        if (!bCovered && covers.size() < kMaxCovers && pItem->IsOpaque())
-            covers.append(rect);
-    }
+    const QList<CInputsVideoItem*> items = GetItemsTopmostFirst();
+    const std::vector<bool> covered = FindCoveredItems(items);
+    for (int i = 0; i < items.size(); ++i)
+        items.at(i)->SetCovered(covered[std::size_t(i)]);
 }
 
 void CInputsView::FitView()

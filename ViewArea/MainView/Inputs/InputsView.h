@@ -15,7 +15,7 @@ struct SDraggedSignal;
 
 /// Shows the output canvas with every placed input signal, and lets the user arrange them. Every change of the
 /// arrangement replaces all items; while the user holds one, or its menu is open, that has to wait. Each preview runs
-/// on a thread of its own, so only the topmost kMaxLivePreviews signals get one, and a drop places at most
+/// on a thread of its own, so only kMaxLivePreviews signals get one, those in sight first, and a drop places at most
 /// kMaxSignalsPerDrop: whatever the controls hold or another program drags in, threads and descriptors stay bounded.
 class CInputsView : public QGraphicsView
 {
@@ -76,7 +76,8 @@ private:
     void RemoveVideoItems();
     /// By z value, and of equal ones the later in the scene, which stacks above.
     QList<CInputsVideoItem*> GetItemsTopmostFirst() const;
-    /// Gives the topmost items their previews, and takes them from the others.
+    /// Gives the previews to the topmost items in sight, then to the topmost of the others, and takes them from the
+    /// rest.
     void UpdatePreviews();
     /// Before each paint: a stack of many signals would otherwise fill the same pixels once per signal.
     void MarkCoveredItems();

@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <set>
 
 #include <sys/resource.h>
 
@@ -173,16 +172,22 @@ class CInputsViewTest : public QObject
         return entries.join('|');
     }
 
-    /// The signals whose items run a preview.
-    std::set<SSignalMask> GetPreviewed() const
+    QList<CInputsVideoItem*> GetPreviewed() const
     {
-        std::set<SSignalMask> previewed;
+        QList<CInputsVideoItem*> previewed;
         for (QGraphicsItem* pItem : View()->items()) {
-            const auto* pVideo = qgraphicsitem_cast<CInputsVideoItem*>(pItem);
+            auto* pVideo = qgraphicsitem_cast<CInputsVideoItem*>(pItem);
             if (pVideo && pVideo->HasPreview())
-                previewed.insert(pVideo->GetSignalMask());
+                previewed.append(pVideo);
         }
         return previewed;
+    }
+
+    bool IsPreviewed(const SSignalMask& mask) const
+    {
+        const QList<CInputsVideoItem*> previewed = GetPreviewed();
+        return std::any_of(previewed.cbegin(), previewed.cend(),
+                           [&mask](const CInputsVideoItem* pItem) { return pItem->GetSignalMask() == mask; });
     }
 
     QColor Pixel(QPoint scenePos) const { return Viewport()->grab().toImage().pixelColor(At(scenePos)); }
@@ -425,7 +430,9 @@ private slots:
                    QRect(layer.nX, layer.nY, layer.nWidth, layer.nHeight) == QRect(370, 180, 630, 420);
         };
         QVERIFY(std::all_of(placed.begin() + 2, placed.end(), isPlacedAsOne));
-        QVERIFY(GetPreviewed() == std::set(placed.begin() + 2, placed.end())); // the two below lost theirs
+        QCOMPARE(GetPreviewed().size(), CInputsView::kMaxLivePreviews);
+        QVERIFY(IsPreviewed(placed.back()) && IsPreviewed(kHdmi)); // on top of the stack, and beside it
+        QVERIFY(!IsPreviewed(kUhd));                               // under it
         QVERIFY(CountThreads() <= nMaxThreads);
         Click({400, 200});
         QVERIFY(g_pRuntimeControl->GetCurrentSignal() == placed.back()); // the last dropped lies on top
@@ -434,7 +441,8 @@ private slots:
             Signals().PlaceSignal(mask, {10, 10, 100, 100}); // each above the one before
         m_pWall->Settle();
         QCOMPARE(View()->items().size(), int(placed.size() + masks.size()) + 2); // with the canvas and the border
-        QVERIFY(GetPreviewed() == std::set(masks.end() - CInputsView::kMaxLivePreviews, masks.end()));
+        QCOMPARE(GetPreviewed().size(), CInputsView::kMaxLivePreviews);
+        QVERIFY(IsPreviewed(masks.back()) && IsPreviewed(kHdmi) && !IsPreviewed(kUhd));
         QVERIFY(CountThreads() <= nMaxThreads);
         Click({50, 50});
         QVERIFY(g_pRuntimeControl->GetCurrentSignal() == masks.back());
