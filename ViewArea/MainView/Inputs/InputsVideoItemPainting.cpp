@@ -70,14 +70,12 @@ void CInputsVideoItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
 
 bool CInputsVideoItem::IsOpaque() const
 {
-    if (!m_pPreviewWork)
-        return true; // the placeholder
+    // Without a frame the placeholder fills the item; the worker's frames have no alpha channel.
+    if (!m_pPreviewWork || !m_pPreviewWork->HasImage())
+        return true;
     const int nScaleMode = g_pInputSignalControl->GetSignalScaleMode(m_mask);
-    const QMutexLocker locker(m_pPreviewWork->GetImgMutex());
-    const QImage* pFrame = m_pPreviewWork->GetImage();
-    if (!pFrame || pFrame->isNull() || nScaleMode == SCALE_NONE || nScaleMode == SCALE_FIT)
-        return true; // on a fill of its own
-    return (nScaleMode == SCALE_FILL || nScaleMode == SCALE_STRETCH) && !pFrame->hasAlphaChannel();
+    return nScaleMode == SCALE_NONE || nScaleMode == SCALE_FIT || nScaleMode == SCALE_FILL ||
+           nScaleMode == SCALE_STRETCH;
 }
 
 std::optional<QImage> CInputsVideoItem::CutFrame() const

@@ -25,6 +25,9 @@ constexpr double kBorderZ = 101.0;
 /// How many opaque items a paint looks for others under: enough for any stack, and a bound on a spread of thousands.
 constexpr int kMaxCovers = 64;
 
+/// The share of the scene that fitting cuts off on every side, which leaves a tenth of the canvas around it.
+constexpr double kFitInset = 0.3;
+
 /// For each of the items, given topmost first: whether it lies wholly under an opaque one above it.
 std::vector<bool> FindCoveredItems(const QList<CInputsVideoItem*>& items)
 {
@@ -41,9 +44,6 @@ std::vector<bool> FindCoveredItems(const QList<CInputsVideoItem*>& items)
     }
     return covered;
 }
-
-/// The share of the scene that fitting cuts off on every side, which leaves a tenth of the canvas around it.
-constexpr double kFitInset = 0.3;
 
 } // namespace
 
