@@ -88,6 +88,12 @@ const QImage* CInputShowWork::GetImage() const
     return &m_image;
 }
 
+bool CInputShowWork::HasImage() const
+{
+    const QMutexLocker locker(&m_imageMutex);
+    return !m_image.isNull();
+}
+
 void CInputShowWork::ThreadExit()
 {
     const std::lock_guard lock(m_mutex);

@@ -12,8 +12,8 @@
 #include <mutex>
 
 /// Delivers the preview of one input signal: a small moving test picture, or none while the signal is not valid. It
-/// makes a frame only after the last one was fetched, so a preview that nobody paints costs nothing. The owner moves it
-/// to a thread and connects that thread's started() to DoWork.
+/// makes a frame only after the last one was fetched, so a preview that nobody paints costs nothing. Its frames have no
+/// alpha channel. The owner moves it to a thread and connects that thread's started() to DoWork.
 class CUSTOMCONTROL_EXPORT CInputShowWork : public QObject
 {
     Q_OBJECT
@@ -28,8 +28,10 @@ public:
     /// The function gets every frame, on the worker's thread.
     void SetDealImgFuntion(DealImgFunction pFunction);
     QMutex* GetImgMutex() { return &m_imageMutex; }
-    /// The current frame, which may be a null image. Valid while the frame mutex is held.
+    /// The current frame, which may be a null image. Valid while the frame mutex is held. Asks for the next one.
     const QImage* GetImage() const;
+    /// Whether there is a frame, without asking for the next one. Takes the frame mutex.
+    bool HasImage() const;
     /// Ends DoWork. Called from any thread.
     void ThreadExit();
 
@@ -46,7 +48,7 @@ private:
     /// False when the signal has no picture.
     bool DeliverFrame();
 
-    QMutex m_imageMutex;
+    mutable QMutex m_imageMutex;
     QImage m_image;
 
     mutable std::mutex m_mutex; ///< guards the rest; never held while the frame mutex is taken

@@ -84,6 +84,11 @@ void CSimInputSignalControl::SetSignalCropRect(SSignalMask mask, SSignalRect rec
     SetSourceField(mask, &SInputSource::crop, rect);
 }
 
+void CSimInputSignalControl::SetSignalScaleMode(SSignalMask mask, int nMode)
+{
+    SetSourceField(mask, &SInputSource::nScaleMode, nMode);
+}
+
 void CSimInputSignalControl::SetSignalAspectRatio(SSignalMask mask, int nRatio)
 {
     SetSourceField(mask, &SInputSource::nAspectRatio, nRatio);

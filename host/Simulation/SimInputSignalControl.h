@@ -19,6 +19,7 @@ public:
     SSignalRect GetSignalCropRect(SSignalMask mask) const override;
     void SetSignalCropRect(SSignalMask mask, SSignalRect rect);
     int GetSignalScaleMode(SSignalMask mask) const override { return GetSource(mask).nScaleMode; }
+    void SetSignalScaleMode(SSignalMask mask, int nMode);
     int GetSignalAspectRatio(SSignalMask mask) const override { return GetSource(mask).nAspectRatio; }
     void SetSignalAspectRatio(SSignalMask mask, int nRatio);
 

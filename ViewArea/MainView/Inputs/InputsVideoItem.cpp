@@ -31,35 +31,57 @@ QSize GetSignalSize(const SSignalMask& mask)
 
 CInputsVideoItem::CInputsVideoItem(int nWidth, int nHeight)
     : CBaseGraphicsItem(nWidth, nHeight)
-    , m_pPreviewWork(std::make_unique<CInputShowWork>())
 {
     m_bStretchEnabled = true;
     setZValue(1.0);
     setAcceptDrops(true);
-
-    m_previewThread.setObjectName("CInputShowWork");
-    connect(&m_previewThread, &QThread::started, m_pPreviewWork.get(), &CInputShowWork::DoWork);
-    connect(m_pPreviewWork.get(), &CInputShowWork::Notify, this, &CInputsVideoItem::UpdateImage, Qt::QueuedConnection);
-    m_pPreviewWork->moveToThread(&m_previewThread);
-    m_pPreviewWork->SetDealImgFuntion(&DealSignalImage);
 }
 
 CInputsVideoItem::~CInputsVideoItem()
 {
     StopPreview();
-    m_previewThread.wait();
+    if (m_pPreviewThread)
+        m_pPreviewThread->wait();
+}
+
+void CInputsVideoItem::StartPreview()
+{
+    if (m_pPreviewWork)
+        return;
+    m_pPreviewThread = std::make_unique<QThread>();
+    m_pPreviewThread->setObjectName("CInputShowWork");
+    m_pPreviewWork = std::make_unique<CInputShowWork>();
+    connect(m_pPreviewThread.get(), &QThread::started, m_pPreviewWork.get(), &CInputShowWork::DoWork);
+    connect(m_pPreviewWork.get(), &CInputShowWork::Notify, this, &CInputsVideoItem::UpdateImage, Qt::QueuedConnection);
+    m_pPreviewWork->moveToThread(m_pPreviewThread.get());
+    m_pPreviewWork->SetDealImgFuntion(&DealSignalImage);
+    m_pPreviewWork->SetSignal(m_mask); // which starts the thread
 }
 
 void CInputsVideoItem::StopPreview()
 {
+    if (!m_pPreviewWork)
+        return;
+    m_pPreviewWork->disconnect(this);
     m_pPreviewWork->ThreadExit();
-    m_previewThread.quit();
+    m_pPreviewThread->quit();
+}
+
+void CInputsVideoItem::ReleasePreview()
+{
+    if (!m_pPreviewWork)
+        return;
+    m_pPreviewThread->wait();
+    m_pPreviewWork.reset();
+    m_pPreviewThread.reset();
+    update(); // for the placeholder
 }
 
 void CInputsVideoItem::SetSignalMask(const SSignalMask& mask)
 {
     m_mask = mask;
-    m_pPreviewWork->SetSignal(mask);
+    if (m_pPreviewWork)
+        m_pPreviewWork->SetSignal(mask);
     update();
 }
 
@@ -137,9 +159,12 @@ QList<int> CInputsVideoItem::GetConnerStretchList(int nState)
 
 void CInputsVideoItem::DealStretchAttach(QPoint& pt, int nState)
 {
+    const auto* pScene = qobject_cast<const CGraphicsScene*>(scene());
+    if (!pScene)
+        return;
     const bool bVertical = nState == STRETCH_TOP || nState == STRETCH_BOTTOM;
     QList<double> edges;
-    for (const QGraphicsItem* pItem : scene()->items(Qt::DescendingOrder)) {
+    for (const QGraphicsItem* pItem : pScene->GetItemsTopmostFirst()) {
         if (pItem->type() != Type || pItem->isSelected())
             continue;
         const QRectF rect = pItem->sceneBoundingRect();

@@ -10,8 +10,8 @@
 
 class CInputShowWork;
 
-/// One placed input signal with its live preview. It stays on the canvas, keeps the signal's aspect lock while it is
-/// stretched, and hands every new rectangle to the inputs store.
+/// One placed input signal, with a live preview while the view grants it one. It stays on the canvas, keeps the
+/// signal's aspect lock while it is stretched, and hands every new rectangle to the inputs store.
 class CInputsVideoItem : public QObject, public CBaseGraphicsItem
 {
     Q_OBJECT
@@ -26,11 +26,20 @@ public:
     ~CInputsVideoItem() override;
 
     void SetSignalMask(const SSignalMask& mask);
-    /// Asks the preview thread to end without waiting for it, which the destructor does.
+    /// Starts a preview of the signal on a thread of its own, unless one runs. Without it the item shows no frame.
+    void StartPreview();
+    bool HasPreview() const { return m_pPreviewWork != nullptr; }
+    /// Asks the preview thread to end without waiting for it, so that many can wind down together.
     void StopPreview();
+    /// Waits for the preview thread to end and releases it. The destructor does this too.
+    void ReleasePreview();
     SSignalMask GetSignalMask() const { return m_mask; }
     /// While set, moves and stretches are not reported as edits.
     void SetUpdating(bool bUpdating) { m_bUpdating = bUpdating; }
+    /// Whether the item paints every pixel of its rectangle.
+    bool IsOpaque() const;
+    /// While set, the item paints nothing, since the view found it under an opaque one.
+    void SetCovered(bool bCovered) { m_bCovered = bCovered; }
 
     /// The tooltip stands in for the label while that does not fit.
     void SizeChange() override;
@@ -67,10 +76,12 @@ private:
     void PaintLabel(QPainter& painter) const;
     void PaintLockMark(QPainter& painter) const;
 
-    QThread m_previewThread;
-    const std::unique_ptr<CInputShowWork> m_pPreviewWork;
+    // Both null while the item has no preview. The worker lives on the thread, and is deleted after it has ended.
+    std::unique_ptr<QThread> m_pPreviewThread;
+    std::unique_ptr<CInputShowWork> m_pPreviewWork;
     SSignalMask m_mask;
     bool m_bUpdating = false;
+    bool m_bCovered = false;
 };
 
 /// The signal's resolution, with 3840 x 2160 standing in for what the control does not know.

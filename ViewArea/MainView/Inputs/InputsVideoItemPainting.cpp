@@ -52,6 +52,8 @@ double GetShorterSide(const QRectF& rect)
 
 void CInputsVideoItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* /*widget*/)
 {
+    if (m_bCovered)
+        return;
     PaintPicture(*painter);
     if (HasRoomForLabel(painter->transform().m11()))
         PaintLabel(*painter);
@@ -66,8 +68,20 @@ void CInputsVideoItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
         PaintLockMark(*painter);
 }
 
+bool CInputsVideoItem::IsOpaque() const
+{
+    // Without a frame the placeholder fills the item; the worker's frames have no alpha channel.
+    if (!m_pPreviewWork || !m_pPreviewWork->HasImage())
+        return true;
+    const int nScaleMode = g_pInputSignalControl->GetSignalScaleMode(m_mask);
+    return nScaleMode == SCALE_NONE || nScaleMode == SCALE_FIT || nScaleMode == SCALE_FILL ||
+           nScaleMode == SCALE_STRETCH;
+}
+
 std::optional<QImage> CInputsVideoItem::CutFrame() const
 {
+    if (!m_pPreviewWork)
+        return std::nullopt;
     const SSignalRect crop = g_pInputSignalControl->GetSignalCropRect(m_mask);
     const QSize signalSize = GetSignalSize(m_mask);
 

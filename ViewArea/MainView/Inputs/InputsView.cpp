@@ -11,7 +11,9 @@
 
 #include <QMenu>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,8 +22,28 @@ constexpr QColor kCanvasColor(87, 91, 102);
 constexpr double kCanvasZ = -1.0;
 constexpr double kBorderZ = 101.0;
 
+/// How many opaque items a paint looks for others under: enough for any stack, and a bound on a spread of thousands.
+constexpr int kMaxCovers = 64;
+
 /// The share of the scene that fitting cuts off on every side, which leaves a tenth of the canvas around it.
 constexpr double kFitInset = 0.3;
+
+/// For each of the items, given topmost first: whether it lies wholly under an opaque one above it.
+std::vector<bool> FindCoveredItems(const QList<CInputsVideoItem*>& items)
+{
+    std::vector<bool> covered;
+    covered.reserve(std::size_t(items.size()));
+    QVector<QRectF> covers; // of opaque items above, each outside the others
+    for (const CInputsVideoItem* pItem : items) {
+        const QRectF rect = pItem->sceneBoundingRect();
+        const bool bCovered =
+            std::any_of(covers.cbegin(), covers.cend(), [&rect](const QRectF& cover) { return cover.contains(rect); });
+        covered.push_back(bCovered);
+        if (!bCovered && covers.size() < kMaxCovers && pItem->IsOpaque())
+            covers.append(rect);
+    }
+    return covered;
+}
 
 } // namespace
 
@@ -136,6 +158,7 @@ void CInputsView::EndAddingItems()
 {
     m_bAddingItems = false;
     DealSelectionChanged();
+    UpdatePreviews();
 }
 
 void CInputsView::AddVideoItem(const SSignalMask& mask, const SInputSignalLayer& layer, bool bSelected)
@@ -161,6 +184,47 @@ void CInputsView::RemoveVideoItems()
     for (CInputsVideoItem* pItem : qAsConst(m_listVideoItem))
         pItem->StopPreview();
     qDeleteAll(std::exchange(m_listVideoItem, {}));
+}
+
+QList<CInputsVideoItem*> CInputsView::GetItemsTopmostFirst() const
+{
+    QList<CInputsVideoItem*> items = m_listVideoItem;
+    std::reverse(items.begin(), items.end());
+    std::stable_sort(items.begin(), items.end(), [](const CInputsVideoItem* pAbove, const CInputsVideoItem* pBelow) {
+        return pAbove->zValue() > pBelow->zValue();
+    });
+    return items;
+}
+
+void CInputsView::UpdatePreviews()
+{
+    // Those in sight first, so that a stack of many signals does not take the previews from the others.
+    const QList<CInputsVideoItem*> items = GetItemsTopmostFirst();
+    const std::vector<bool> covered = FindCoveredItems(items);
+    QList<CInputsVideoItem*> ranked;
+    for (const bool bCovered : {false, true}) {
+        for (int i = 0; i < items.size(); ++i) {
+            if (covered[std::size_t(i)] == bCovered)
+                ranked.append(items.at(i));
+        }
+    }
+    const QList<CInputsVideoItem*> shown = ranked.mid(0, kMaxLivePreviews);
+    const QList<CInputsVideoItem*> hidden = ranked.mid(kMaxLivePreviews);
+    // Those that lose theirs end first, together, so that the threads never outnumber the bound.
+    for (CInputsVideoItem* pItem : hidden)
+        pItem->StopPreview();
+    for (CInputsVideoItem* pItem : hidden)
+        pItem->ReleasePreview();
+    for (CInputsVideoItem* pItem : shown)
+        pItem->StartPreview();
+}
+
+void CInputsView::MarkCoveredItems()
+{
+    const QList<CInputsVideoItem*> items = GetItemsTopmostFirst();
+    const std::vector<bool> covered = FindCoveredItems(items);
+    for (int i = 0; i < items.size(); ++i)
+        items.at(i)->SetCovered(covered[std::size_t(i)]);
 }
 
 void CInputsView::FitView()
@@ -263,6 +327,19 @@ void CInputsView::hideEvent(QHideEvent* event)
     LetGoOfItem();
     m_pViewThread->GetWorker()->PauseThread();
     QGraphicsView::hideEvent(event);
+}
+
+void CInputsView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    QGraphicsView::drawBackground(painter, rect);
+    MarkCoveredItems();
+}
+
+void CInputsView::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    for (CInputsVideoItem* pItem : qAsConst(m_listVideoItem))
+        pItem->SetCovered(false); // for any other painter of the scene
+    QGraphicsView::drawForeground(painter, rect);
 }
 
 void CInputsView::changeEvent(QEvent* event)

@@ -13,13 +13,18 @@ class CWorkerThread;
 class QMenu;
 struct SDraggedSignal;
 
-/// Shows the output canvas with a live preview of every placed input signal, and lets the user arrange them. Every
-/// change of the arrangement replaces all items; while the user holds one, or its menu is open, that has to wait.
+/// Shows the output canvas with every placed input signal, and lets the user arrange them. Every change of the
+/// arrangement replaces all items; while the user holds one, or its menu is open, that has to wait. Each preview runs
+/// on a thread of its own, so only kMaxLivePreviews signals get one, those in sight first, and a drop places at most
+/// kMaxSignalsPerDrop: whatever the controls hold or another program drags in, threads and descriptors stay bounded.
 class CInputsView : public QGraphicsView
 {
     Q_OBJECT
 
 public:
+    static constexpr int kMaxLivePreviews = 64;
+    static constexpr int kMaxSignalsPerDrop = 64;
+
     enum EnMenuAction
     {
         ACTION_BRING_TO_FRONT = 0,
@@ -52,6 +57,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
     void InitScene();
@@ -67,6 +74,13 @@ private:
     void BeginAddingItems();
     void EndAddingItems();
     void RemoveVideoItems();
+    /// By z value, and of equal ones the later in the scene, which stacks above.
+    QList<CInputsVideoItem*> GetItemsTopmostFirst() const;
+    /// Gives the previews to the topmost items in sight, then to the topmost of the others, and takes them from the
+    /// rest.
+    void UpdatePreviews();
+    /// Before each paint: a stack of many signals would otherwise fill the same pixels once per signal.
+    void MarkCoveredItems();
     void FitView();
     void AdjustItemsToScale();
     QList<CInputsVideoItem*> GetSelectedItems() const;

@@ -53,9 +53,8 @@ void CInputsView::PlaceSignals(const QList<SDraggedSignal>& dragged, QPoint view
     layout.nMode = kFreeSignalLayout;
     // The store's layout is written only after the last entry, so all of them share one z order.
     const int nZOrder = GetZOrderAbove(m_store.GetLayout());
-    layout.masks.reserve(layout.masks.size() + static_cast<std::size_t>(dragged.size()));
     BeginAddingItems();
-    for (const SDraggedSignal& entry : dragged) {
+    for (const SDraggedSignal& entry : dragged.mid(0, kMaxSignalsPerDrop)) {
         layout.masks.push_back(entry.mask);
         const SInputSignalLayer layer = MakeDroppedLayer(entry, viewPos, nZOrder);
         g_pInputSignalControl->AddSignalLayer(layer.id, layer, true);

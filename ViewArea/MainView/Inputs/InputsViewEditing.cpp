@@ -87,7 +87,7 @@ void CInputsView::SnapSelectedItems()
         }
     }
     QList<QRectF> targets;
-    for (const QGraphicsItem* pItem : m_pScene->items(Qt::DescendingOrder)) {
+    for (const QGraphicsItem* pItem : m_pScene->GetItemsTopmostFirst()) {
         if (!pItem->isSelected())
             targets.append(pItem->sceneBoundingRect());
     }

@@ -2,7 +2,11 @@
 
 #include <QBrush>
 #include <QDataStream>
+#include <QJsonValue>
+#include <QPalette>
 #include <QtEndian>
+
+#include <algorithm>
 
 #include <cstring>
 
@@ -14,19 +18,26 @@ static_assert(QDataStream::Qt_DefaultCompiledVersion == QDataStream::Qt_5_15, "t
 
 constexpr quint32 kNullLength = 0xFFFFFFFF;  ///< the length of a null QString or QByteArray
 constexpr int kDoubleBytes = sizeof(double); ///< floats travel as doubles too
+constexpr int kPointBytes = 2 * sizeof(qint32);
 constexpr int kPointFBytes = 2 * kDoubleBytes;
 constexpr int kColorBytes =
     sizeof(qint8) + 5 * sizeof(quint16); ///< colour model, then alpha, red, green, blue and padding
 constexpr int kTransformBytes = 9 * kDoubleBytes;
 constexpr int kGradientStopBytes = kDoubleBytes + kColorBytes;
-constexpr int kDateBytes = sizeof(qint64);  ///< the Julian day
-constexpr int kTimeBytes = sizeof(quint32); ///< milliseconds since midnight
+constexpr int kTcbPointBytes = kPointFBytes + 3 * kDoubleBytes; ///< the point, tension, continuity and bias
+constexpr int kMaxKeysInSequence = 4;
+constexpr int kPaletteBrushes = QPalette::NColorGroups * QPalette::NColorRoles; ///< every role of every group
+constexpr int kDateBytes = sizeof(qint64);                                      ///< the Julian day
+constexpr int kTimeBytes = sizeof(quint32);                                     ///< milliseconds since midnight
 /// What a font holds between its names and its families: the point and pixel sizes, style hint and strategy, a zero
 /// byte, weight, style bits, stretch, further bits, letter and word spacing, hinting and capitalisation.
 constexpr int kFontMetricsBytes = kDoubleBytes + sizeof(qint32) + sizeof(quint8) + sizeof(quint16) +
                                   3 * sizeof(quint8) + sizeof(quint16) + sizeof(quint8) + 2 * sizeof(qint32) +
                                   2 * sizeof(quint8);
 constexpr char kInfoTypeName[] = "SPreviewItemInfo";
+
+/// How deep values may lie in one another: lists, maps and text formats hold values of their own.
+constexpr int kMaxDepth = 32;
 
 constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 constexpr int kPngSignatureBytes = sizeof(kPngSignature) - 1;
@@ -67,6 +78,19 @@ constexpr SFixedForm kFixedForms[] = {
     {QMetaType::QColor, kColorBytes},
     {QMetaType::QDate, kDateBytes},
     {QMetaType::QTime, kTimeBytes},
+    {QMetaType::QLine, 2 * kPointBytes},
+    {QMetaType::QLineF, 2 * kPointFBytes},
+    {QMetaType::QMatrix, 6 * kDoubleBytes},
+    {QMetaType::QTransform, kTransformBytes},
+    {QMetaType::QMatrix4x4, 16 * kDoubleBytes},
+    {QMetaType::QVector2D, 2 * kDoubleBytes},
+    {QMetaType::QVector3D, 3 * kDoubleBytes},
+    {QMetaType::QVector4D, 4 * kDoubleBytes},
+    {QMetaType::QQuaternion, 4 * kDoubleBytes},
+    {QMetaType::QSizePolicy, sizeof(quint32)},
+    {QMetaType::QTextLength, sizeof(qint32) + kDoubleBytes}, ///< its kind and its value
+    {QMetaType::QCborSimpleType, sizeof(quint8)},
+    {QMetaType::Nullptr, 0},
 };
 
 /// Reads big-endian numbers from the payload in place. A read past the end marks the payload damaged; from then on
@@ -146,11 +170,17 @@ public:
     }
 
 private:
-    void ReadRole(qint32 nRole, SDragEntry& entry)
+    /// The type of a value, and whether it is the signal record.
+    std::pair<quint32, bool> ReadValueHeader()
     {
         const quint32 nType = m_in.Read<quint32>();
         m_in.Take(sizeof(qint8)); // the null flag: Qt reads the value whatever it says
-        const bool bInfo = nType == QMetaType::User && ReadTypeName() == QLatin1String(kInfoTypeName);
+        return {nType, nType == QMetaType::User && ReadTypeName() == QLatin1String(kInfoTypeName)};
+    }
+
+    void ReadRole(qint32 nRole, SDragEntry& entry)
+    {
+        const auto [nType, bInfo] = ReadValueHeader();
         if (nRole == kSignalDragInfoRole && bInfo) {
             entry.info = ReadInfo();
         } else if (nRole == kSignalDragHotSpotRole && nType == QMetaType::QPoint) {
@@ -175,6 +205,17 @@ private:
             m_in.SetDamaged();
         m_in.Take(stream.device()->pos());
         return info;
+    }
+
+    /// A value inside another one.
+    void SkipInnerValue()
+    {
+        if (m_nDepth == kMaxDepth)
+            return m_in.SetDamaged();
+        ++m_nDepth;
+        const auto [nType, bInfo] = ReadValueHeader();
+        SkipValue(nType, bInfo);
+        --m_nDepth;
     }
 
     void SkipValue(quint32 nType, bool bInfo)
@@ -208,6 +249,69 @@ private:
             return SkipImage();
         case QMetaType::QIcon:
             return SkipIcon();
+        default:
+            return SkipOtherValue(nType);
+        }
+    }
+
+    /// The kinds that an item model holds less often.
+    void SkipOtherValue(quint32 nType)
+    {
+        switch (nType) {
+        case QMetaType::QVariant:
+            return SkipInnerValue();
+        case QMetaType::QVariantList:
+            return SkipList([this] { SkipInnerValue(); });
+        case QMetaType::QVariantMap:
+        case QMetaType::QVariantHash:
+            return SkipList([this] {
+                SkipString();
+                SkipInnerValue();
+            });
+        case QMetaType::QByteArrayList:
+            return SkipList([this] { SkipBytes(); });
+        case QMetaType::QBitArray:
+            return void(m_in.Take((qint64(m_in.Read<quint32>()) + 7) / 8)); // the number of bits, then the bytes
+        case QMetaType::QLocale:
+            return SkipString(); // its name
+        case QMetaType::QRegExp:
+            SkipString();
+            return void(m_in.Take(3 * sizeof(quint8))); // case sensitivity, syntax, minimal
+        case QMetaType::QRegularExpression:
+            SkipString();
+            return void(m_in.Take(sizeof(quint32))); // options
+        case QMetaType::QPolygon:
+            return void(m_in.Take(qint64(m_in.Read<quint32>()) * kPointBytes));
+        case QMetaType::QPolygonF:
+            return void(m_in.Take(qint64(m_in.Read<quint32>()) * kPointFBytes));
+        case QMetaType::QRegion:     // its rectangles, in a block with a length
+        case QMetaType::QColorSpace: // its ICC profile
+        case QMetaType::QJsonObject: // JSON and CBOR in their encoded forms
+        case QMetaType::QJsonArray:
+        case QMetaType::QJsonDocument:
+        case QMetaType::QCborValue:
+        case QMetaType::QCborArray:
+        case QMetaType::QCborMap:
+            return SkipBytes();
+        case QMetaType::QJsonValue:
+            return SkipJsonValue();
+        case QMetaType::QEasingCurve:
+            return SkipEasingCurve();
+        case QMetaType::QKeySequence: // a count, and as many keys as Qt keeps of it
+            return void(m_in.Take(std::min<qint64>(m_in.Read<quint32>(), kMaxKeysInSequence) * sizeof(quint32)));
+        case QMetaType::QPen:
+            return SkipPen();
+        case QMetaType::QPalette:
+            for (int i = 0; i < kPaletteBrushes && !m_in.IsDamaged(); ++i)
+                SkipBrush();
+            return;
+        case QMetaType::QBitmap:
+            return SkipImage();
+        case QMetaType::QCursor:
+            return SkipCursor();
+        case QMetaType::QTextFormat:
+            m_in.Take(sizeof(qint32));                         // the kind of format
+            return SkipIntKeyed([this] { SkipInnerValue(); }); // the properties
         default:
             return m_in.SetDamaged();
         }
@@ -247,16 +351,23 @@ private:
             m_in.Take(nLength % 2 == 0 ? qint64(nLength) : -1);
     }
 
-    void SkipStringList()
+    /// A count, then each element.
+    template <class TSkipElement>
+    void SkipList(TSkipElement skipElement)
     {
         const quint32 nCount = m_in.Read<quint32>();
         for (quint32 i = 0; i < nCount && !m_in.IsDamaged(); ++i)
-            SkipString();
+            skipElement();
     }
 
-    /// A QHash<int, T>: a count, then each key and value.
+    void SkipStringList()
+    {
+        SkipList([this] { SkipString(); });
+    }
+
+    /// A QHash<int, T> or a QMap<int, T>: a count, then each key and value.
     template <class TSkipValue>
-    void SkipIntHash(TSkipValue skipValue)
+    void SkipIntKeyed(TSkipValue skipValue)
     {
         const quint32 nCount = m_in.Read<quint32>();
         for (quint32 i = 0; i < nCount && !m_in.IsDamaged(); ++i) {
@@ -288,6 +399,59 @@ private:
             m_in.Take(2 * kPointFBytes + kDoubleBytes); // centre, focal point, radius
         else
             m_in.Take(kPointFBytes + kDoubleBytes); // centre, angle
+    }
+
+    void SkipPen()
+    {
+        m_in.Take(sizeof(quint16) + sizeof(qint8)); // style, cap and join; whether cosmetic
+        m_in.Take(kDoubleBytes);                    // width
+        SkipBrush();
+        m_in.Take(kDoubleBytes);                                // miter limit
+        m_in.Take(qint64(m_in.Read<quint32>()) * kDoubleBytes); // dash pattern
+        m_in.Take(kDoubleBytes + sizeof(qint8));                // dash offset; whether of default width
+    }
+
+    void SkipCursor()
+    {
+        if (m_in.Read<qint16>() != Qt::BitmapCursor)
+            return; // a shape alone
+        if (m_in.Read<qint8>() != 0) {
+            SkipImage(); // a pixmap
+        } else {
+            SkipImage(); // a bitmap and its mask
+            SkipImage();
+        }
+        m_in.Take(kPointBytes); // hot spot
+    }
+
+    void SkipJsonValue()
+    {
+        switch (m_in.Read<quint8>()) {
+        case QJsonValue::Null:
+        case QJsonValue::Undefined:
+            return;
+        case QJsonValue::Bool:
+            return void(m_in.Take(sizeof(qint8)));
+        case QJsonValue::Double:
+            return void(m_in.Take(kDoubleBytes));
+        case QJsonValue::String:
+            return SkipString();
+        case QJsonValue::Array:
+        case QJsonValue::Object:
+            return SkipBytes(); // as encoded JSON
+        default:
+            return m_in.SetDamaged();
+        }
+    }
+
+    void SkipEasingCurve()
+    {
+        m_in.Take(sizeof(quint8) + sizeof(quint64)); // type; the address of a custom function
+        if (m_in.Read<qint8>() == 0)
+            return;                  // without parameters
+        m_in.Take(3 * kDoubleBytes); // period, amplitude, overshoot
+        m_in.Take(qint64(m_in.Read<quint32>()) * kPointFBytes);
+        m_in.Take(qint64(m_in.Read<quint32>()) * kTcbPointBytes);
     }
 
     void SkipFont()
@@ -366,14 +530,15 @@ private:
 
     void SkipSvgIconEngine()
     {
-        SkipIntHash([this] { SkipString(); }); // file names by mode and state
-        m_in.Take(sizeof(qint32));             // whether compressed
-        SkipIntHash([this] { SkipBytes(); });  // the SVG files
-        if (m_in.Read<qint32>() != 0)          // whether pixmaps were added
-            SkipIntHash([this] { SkipImage(); });
+        SkipIntKeyed([this] { SkipString(); }); // file names by mode and state
+        m_in.Take(sizeof(qint32));              // whether compressed
+        SkipIntKeyed([this] { SkipBytes(); });  // the SVG files
+        if (m_in.Read<qint32>() != 0)           // whether pixmaps were added
+            SkipIntKeyed([this] { SkipImage(); });
     }
 
     CPayloadCursor m_in;
+    int m_nDepth = 0; ///< of the value being read, in others
 };
 
 } // namespace

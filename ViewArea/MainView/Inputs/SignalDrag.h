@@ -14,6 +14,7 @@ struct SDraggedSignal
 };
 
 /// The signals in the data of a kSignalDragFormat drag; none when it is damaged. Any program can start such a drag, so
-/// the data is not trusted: only the signal record and the hot spot are built, every other value is passed over by its
-/// stream form, and a value of a type without a known form, or one that runs past the end, counts as damage.
+/// the data is not trusted: only the signal record and the hot spot are built, and every other value of a type that Qt
+/// streams by itself is passed over by its stream form. A value of a user type, whose form is not known, one that runs
+/// past the end, or values that lie more than 32 deep in one another count as damage.
 std::optional<QList<SDraggedSignal>> DecodeSignalDrag(const QByteArray& data);

@@ -16,12 +16,15 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr SSignalMask kHdmi{0, 0, 0, 0, 0};
 constexpr SSignalMask kUhd{0, 0, 0, 1, 0};
 constexpr SSignalMask kDisplayPort{0, 0, 0, 2, 0}; // 1280 x 720
 constexpr SSignalMask kUnplugged{0, 0, 0, 3, 0};
+constexpr SSignalMask kUnknown{0, 0, 0, 9, 0}; // not of the processor
 constexpr QRect kHdmiRect(100, 100, 200, 150);
 constexpr QRect kUhdRect(500, 300, 300, 200);
 constexpr int kTiledLayout = 2;
@@ -53,6 +56,39 @@ SInputSignalLayer GetLayer(const SSignalMask& mask)
 {
     return g_pInputSignalControl->GetSignalLayer(g_pInputSignalControl->GetSignalLayerId(mask));
 }
+
+/// Signals that the processor does not have, each of its own.
+std::vector<SSignalMask> GetManySignals(int nCount)
+{
+    constexpr int kSlotsPerDevice = 100;
+    std::vector<SSignalMask> masks;
+    for (int i = 0; i < nCount; ++i)
+        masks.push_back({1, i / kSlotsPerDevice, 0, i % kSlotsPerDevice, 0});
+    return masks;
+}
+
+int CountThreads()
+{
+    return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+/// While it lives, the process may hold at most that many open files.
+class CDescriptorLimit
+{
+public:
+    explicit CDescriptorLimit(rlim_t nLimit)
+    {
+        getrlimit(RLIMIT_NOFILE, &m_saved);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = std::min(m_saved.rlim_cur, nLimit);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~CDescriptorLimit() { setrlimit(RLIMIT_NOFILE, &m_saved); }
+    Q_DISABLE_COPY_MOVE(CDescriptorLimit)
+
+private:
+    rlimit m_saved{};
+};
 
 } // namespace
 
@@ -136,6 +172,24 @@ class CInputsViewTest : public QObject
         return entries.join('|');
     }
 
+    QList<CInputsVideoItem*> GetPreviewed() const
+    {
+        QList<CInputsVideoItem*> previewed;
+        for (QGraphicsItem* pItem : View()->items()) {
+            auto* pVideo = qgraphicsitem_cast<CInputsVideoItem*>(pItem);
+            if (pVideo && pVideo->HasPreview())
+                previewed.append(pVideo);
+        }
+        return previewed;
+    }
+
+    bool IsPreviewed(const SSignalMask& mask) const
+    {
+        const QList<CInputsVideoItem*> previewed = GetPreviewed();
+        return std::any_of(previewed.cbegin(), previewed.cend(),
+                           [&mask](const CInputsVideoItem* pItem) { return pItem->GetSignalMask() == mask; });
+    }
+
     QColor Pixel(QPoint scenePos) const { return Viewport()->grab().toImage().pixelColor(At(scenePos)); }
 
     void SetLayoutMode(int nMode) const
@@ -192,6 +246,36 @@ private slots:
         QTEST(Rect(kHdmi), "rect");
         QCOMPARE(Signals().GetSignalLayout().nMode, kFreeSignalLayout);
         QVERIFY(g_pRuntimeControl->GetCurrentSignal() == kHdmi);
+    }
+
+    // The signal below was added first. Both searches take the edges of the signal on top first.
+    void snappingLooksAtTheTopmostSignalFirst_data()
+    {
+        QTest::addColumn<QRect>("below");
+        QTest::addColumn<QRect>("above");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("by");
+        QTest::addColumn<QRect>("rect");
+        // The one above offers both axes within 12 pixels, which ends the search before the left edge below, at 7.
+        QTest::newRow("move") << QRect(705, 400, 200, 150) << QRect(600, 100, 100, 100) << kHdmiRect.center()
+                              << QPoint(612, 12) << QRect(700, 100, 200, 150);
+        // An edge on either side of the dragged one, 5 pixels away: of equal distances the first met wins.
+        QTest::newRow("stretch") << QRect(495, 300, 200, 150) << QRect(385, 300, 100, 100) << QPoint(298, 170)
+                                 << QPoint(190, 0) << QRect(100, 100, 385, 150);
+    }
+
+    void snappingLooksAtTheTopmostSignalFirst()
+    {
+        QFETCH(QRect, below);
+        QFETCH(QRect, above);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, by);
+        Signals().SetSignalLayerRect(kUhd, {below.x(), below.y(), below.width(), below.height()});
+        Signals().PlaceSignal(kDisplayPort, {above.x(), above.y(), above.width(), above.height()});
+        QCOMPARE(Rect(kDisplayPort), above);
+        QVERIFY(Item(kDisplayPort)->zValue() > Item(kUhd)->zValue());
+        Drag(from, from + by);
+        QTEST(Rect(kHdmi), "rect");
     }
 
     void aSelectionMovesAsOneAndOffersNoHandles()
@@ -298,9 +382,10 @@ private slots:
         QTest::addColumn<QByteArray>("payload");
         for (const SOtherValue& other : GetOtherValues(m_files.path())) {
             QTest::newRow(other.name.constData()) << EncodeModelRow(kDisplayPort, kHotSpot, other.nRole, other.value) +
-                                                         EncodeModelRow(kUnplugged, kHotSpot, kOtherRole, other.value);
+                                                         EncodeModelRow(kUnplugged, kHotSpot, kOtherRole, other.value) +
+                                                         EncodeListRow(kUnknown, kHotSpot, other.nRole, other.value);
         }
-        const QByteArray second = EncodeEntry(kUnplugged, kHotSpot);
+        const QByteArray second = EncodeEntry(kUnplugged, kHotSpot) + EncodeEntry(kUnknown, kHotSpot);
         QTest::newRow("picture bomb") << EncodePictureBombRow(kDisplayPort, kHotSpot) + second;
         const QByteArray fifoIcon = EncodeFifoIconRow(kDisplayPort, kHotSpot, m_files.path());
         if (!fifoIcon.isEmpty())
@@ -314,38 +399,53 @@ private slots:
         QVERIFY2(m_nDropMs < kDropCheckMs, qPrintable(QString("%1 ms").arg(m_nDropMs)));
         QCOMPARE(Rect(kDisplayPort), QRect(370, 180, 630, 420));
         QCOMPARE(Rect(kUnplugged), QRect(370, 180, 630, 420));
+        QCOMPARE(Rect(kUnknown), QRect(370, 180, 630, 420));
     }
 
-    // Placed entry by entry, each framing the whole selection again, these 3,000 entries took 10 s under the
-    // sanitizers, growing with the square (4,000 took 21 s). Placed as one batch, 4,000 take 1.3 s there. The bound
-    // lies in between, far enough from both for a busy machine.
-    void aDropOfManySignalsPlacesThemAllInOneGo()
+    // Each preview runs on a thread of its own, and the event loop of each thread holds a descriptor. With one preview
+    // per layer, a drag of 1,100 entries took the process past a desktop's usual limit of 1,024 open files, and it
+    // aborted; a layout of that many layers did the same in a rebuild.
+    void manySignalsStayWithinTheDescriptorLimit()
     {
-        constexpr int kCount = 3000;
-        constexpr int kSlotsPerDevice = 100;
-        constexpr qint64 kLargeDropCheckMs = 5000;
-        std::vector<SSignalMask> masks = Signals().GetSignalLayout().masks;
+        constexpr int kCount = 1100;
+        constexpr rlim_t kDesktopLimit = 1024;
+        const CDescriptorLimit limit(kDesktopLimit);
+        const int nBefore = CountThreads();
+        const int nMaxThreads = nBefore + CInputsView::kMaxLivePreviews;
+
         QByteArray payload;
-        for (int i = 0; i < kCount; ++i) {
-            masks.push_back({1, i / kSlotsPerDevice, 0, i % kSlotsPerDevice, 0});
-            payload += EncodeEntry(masks.back(), kHotSpot);
-        }
-
+        const std::vector<SSignalMask> masks = GetManySignals(kCount);
+        for (const SSignalMask& mask : masks)
+            payload += EncodeEntry(mask, kHotSpot);
         QVERIFY(DropUnsettled(payload, {400, 200}));
-        QVERIFY2(m_nDropMs < kLargeDropCheckMs, qPrintable(QString("%1 ms").arg(m_nDropMs)));
-        QCOMPARE(View()->scene()->selectedItems().size(), kCount);
-        QCOMPARE(Pixel({370, 300}), kInputsHighlightColor);
-
+        QVERIFY(CountThreads() <= nMaxThreads);
         m_pWall->Settle();
-        QVERIFY(Signals().GetSignalLayout().masks == masks);
-        QCOMPARE(Signals().GetSignalLayout().nMode, kFreeSignalLayout);
+
+        std::vector<SSignalMask> placed{kHdmi, kUhd};
+        placed.insert(placed.end(), masks.begin(), masks.begin() + CInputsView::kMaxSignalsPerDrop);
+        QVERIFY(Signals().GetSignalLayout().masks == placed);
         const auto isPlacedAsOne = [](const SSignalMask& mask) {
             const SInputSignalLayer layer = GetLayer(mask);
             return layer.nZOrder == 2 &&
                    QRect(layer.nX, layer.nY, layer.nWidth, layer.nHeight) == QRect(370, 180, 630, 420);
         };
-        QVERIFY(std::all_of(masks.begin() + 2, masks.end(), isPlacedAsOne));
-        QCOMPARE(View()->items().size(), kCount + 4); // with the canvas and the selection border
+        QVERIFY(std::all_of(placed.begin() + 2, placed.end(), isPlacedAsOne));
+        QCOMPARE(GetPreviewed().size(), CInputsView::kMaxLivePreviews);
+        QVERIFY(IsPreviewed(placed.back()) && IsPreviewed(kHdmi)); // on top of the stack, and beside it
+        QVERIFY(!IsPreviewed(kUhd));                               // under it
+        QVERIFY(CountThreads() <= nMaxThreads);
+        Click({400, 200});
+        QVERIFY(g_pRuntimeControl->GetCurrentSignal() == placed.back()); // the last dropped lies on top
+
+        for (const SSignalMask& mask : masks)
+            Signals().PlaceSignal(mask, {10, 10, 100, 100}); // each above the one before
+        m_pWall->Settle();
+        QCOMPARE(View()->items().size(), int(placed.size() + masks.size()) + 2); // with the canvas and the border
+        QCOMPARE(GetPreviewed().size(), CInputsView::kMaxLivePreviews);
+        QVERIFY(IsPreviewed(masks.back()) && IsPreviewed(kHdmi) && !IsPreviewed(kUhd));
+        QVERIFY(CountThreads() <= nMaxThreads);
+        Click({50, 50});
+        QVERIFY(g_pRuntimeControl->GetCurrentSignal() == masks.back());
     }
 
     void anEntryCountsByItsSignalRecord()
@@ -471,6 +571,36 @@ private slots:
         QCOMPARE(Pixel({50, 50}), QColor(87, 91, 102));
     }
 
+    // A paint passes over a signal that lies wholly under an opaque one, and only then.
+    void aSignalUnderAnotherShowsWhereverThatOneDoesNotPaint_data()
+    {
+        QTest::addColumn<int>("nScaleMode");
+        QTest::addColumn<QRect>("cover");
+        QTest::addColumn<bool>("bShows");
+        QTest::newRow("under a picture") << int(SCALE_STRETCH) << kHdmiRect << false;
+        QTest::newRow("under a fitted picture") << int(SCALE_FIT) << kHdmiRect.adjusted(-10, -10, 10, 10) << false;
+        QTest::newRow("under one that draws no picture") << 99 << kHdmiRect << true;
+        QTest::newRow("partly under a picture") << int(SCALE_STRETCH) << kHdmiRect.adjusted(0, 0, -50, 0) << true;
+    }
+
+    void aSignalUnderAnotherShowsWhereverThatOneDoesNotPaint()
+    {
+        QFETCH(int, nScaleMode);
+        QFETCH(QRect, cover);
+        const QColor noFrame(49, 52, 58);
+        const QPoint spot = kHdmiRect.bottomRight() - QPoint(20, 20); // clear of the label, the logo and the outline
+        Signals().SetSignalValid(kHdmi, false);
+        Signals().SetSignalScaleMode(kUhd, nScaleMode);
+        Signals().SetSignalLayerRect(kUhd, {cover.x(), cover.y(), cover.width(), cover.height()});
+        QCOMPARE(Rect(kUhd), cover);
+        QTRY_VERIFY(!m_pWall->Sim().Runtime().GetSignalImage(kUhd).isNull());
+
+        m_pWall->Settle();
+        QTEST(Pixel(spot) == noFrame, "bShows");
+        Drag(cover.topLeft() + QPoint(20, 80), cover.topLeft() + QPoint(420, 80));
+        QCOMPARE(Pixel(spot), noFrame);
+    }
+
     void thePreviewRunsOnlyWhileItIsShown()
     {
         const auto getFrame = [this] { return m_pWall->Sim().Runtime().GetSignalImage(kHdmi); };
@@ -489,14 +619,13 @@ private slots:
     // The leak sanitizer sees to the workers.
     void rebuildsLeaveNoThreadBehind()
     {
-        const auto countThreads = [] { return QDir("/proc/self/task").count(); };
-        const uint nBefore = countThreads();
+        const int nBefore = CountThreads();
         for (int i = 1; i <= 30; ++i) {
             const CInputsVideoItem neverStarted(10, 10);
             Signals().SetSignalLayerRect(kHdmi, {i, 0, 50, 50});
             QCOMPARE(Rect(kHdmi).x(), i);
         }
-        QTRY_VERIFY(countThreads() <= nBefore);
+        QTRY_VERIFY(CountThreads() <= nBefore);
     }
 
     void exitAndEscapeReturnToThePreviousView()

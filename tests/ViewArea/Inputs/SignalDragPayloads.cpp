@@ -1,16 +1,36 @@
 #include "SignalDragPayloads.h"
 
+#include <QBitArray>
+#include <QBitmap>
 #include <QBrush>
+#include <QCborArray>
+#include <QCborMap>
+#include <QColorSpace>
+#include <QCursor>
 #include <QDateTime>
 #include <QDir>
+#include <QEasingCurve>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeySequence>
+#include <QListWidget>
+#include <QMatrix4x4>
 #include <QMimeData>
+#include <QPen>
+#include <QQuaternion>
+#include <QRegExp>
+#include <QRegularExpression>
+#include <QSizePolicy>
 #include <QStandardItemModel>
+#include <QTextFormat>
 #include <QTimeZone>
 #include <QUrl>
 #include <QUuid>
+#include <QVector2D>
 
 #include <array>
 #include <memory>
@@ -79,6 +99,46 @@ QBrush MakeGradientBrush(QGradient gradient)
     gradient.setColorAt(0.25, Qt::red);
     gradient.setColorAt(0.75, Qt::yellow);
     return gradient;
+}
+
+QPen MakeDashedPen()
+{
+    QPen pen(MakeGradientBrush(QLinearGradient(0, 0, 10, 10)), 2.5, Qt::DashDotLine, Qt::RoundCap, Qt::MiterJoin);
+    pen.setDashPattern({1, 2, 3, 4});
+    pen.setDashOffset(1.5);
+    return pen;
+}
+
+QEasingCurve MakeElasticCurve()
+{
+    QEasingCurve curve(QEasingCurve::OutElastic);
+    curve.setAmplitude(2.0);
+    return curve;
+}
+
+QEasingCurve MakeBezierCurve()
+{
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment({0.1, 0.2}, {0.3, 0.4}, {1.0, 1.0});
+    return curve;
+}
+
+QCursor MakeBitmapCursor()
+{
+    QBitmap bitmap(16, 16);
+    bitmap.clear();
+    return QCursor(bitmap, bitmap, 2, 3);
+}
+
+QTextFormat MakeTextFormat()
+{
+    QTextCharFormat format;
+    format.setFontWeight(QFont::Bold);
+    format.setForeground(Qt::blue);
+    format.setFontFamilies({"Sans", "Serif"});
+    format.setToolTip("HDMI 1");
+    format.setProperty(QTextFormat::UserProperty, QVariantList{QVariantMap{{"nested", QTextLength()}}});
+    return format;
 }
 
 /// Writes bits as deflate packs them: values from their lowest bit, Huffman codes from their highest.
@@ -235,6 +295,59 @@ QList<SOtherValue> GetOtherValues(const QString& strFolder)
         {"SVG icon", Qt::DecorationRole, MakeSvgIcon(strFolder)},
         {"theme icon", Qt::DecorationRole, MakeThemeIcon(strFolder)},
         {"null icon", Qt::DecorationRole, QIcon()},
+        {"list", Qt::UserRole, QVariantList{1, "HDMI", QVariantList{2.5, QColor(Qt::red)}, QVariantList()}},
+        {"map", Qt::UserRole, QVariantMap{{"input", "HDMI 1"}, {"size", QSize(1920, 1080)}}},
+        {"hash", Qt::UserRole, QVariantHash{{"rate", 60.0}, {"flags", QVariantList{true, QVariant()}}}},
+        {"byte array list", Qt::UserRole, QVariant::fromValue(QByteArrayList{"HDMI", "", QByteArray()})},
+        {"bit array", Qt::UserRole, QBitArray(11, true)},
+        {"empty bit array", Qt::UserRole, QBitArray()},
+        {"locale", Qt::UserRole, QLocale(QLocale::German, QLocale::Switzerland)},
+        {"line", Qt::UserRole, QLine(1, 2, 3, 4)},
+        {"line f", Qt::UserRole, QLineF(1.5, 2, 3, 4)},
+        {"polygon", Qt::UserRole, QPolygon(QVector<QPoint>{{1, 2}, {3, 4}, {5, 0}})},
+        {"polygon f", Qt::UserRole, QPolygonF(QVector<QPointF>{{1.5, 2}, {3, 4.5}})},
+        {"region", Qt::UserRole, QRegion(0, 0, 10, 10) + QRegion(20, 20, 5, 5)},
+        {"empty region", Qt::UserRole, QRegion()},
+        {"pen", Qt::UserRole, MakeDashedPen()},
+        {"palette", Qt::UserRole, QPalette(Qt::darkCyan)},
+        {"key sequence", Qt::UserRole, QKeySequence("Ctrl+A, B")},
+        {"key", Qt::UserRole, QKeySequence(Qt::Key_F1)},
+        {"transform", Qt::UserRole, QTransform().rotate(30)},
+        {"matrix", Qt::UserRole, QMatrix(1, 2, 3, 4, 5, 6)},
+        {"4 x 4 matrix", Qt::UserRole, QMatrix4x4(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16)},
+        {"2D vector", Qt::UserRole, QVector2D(1, 2)},
+        {"3D vector", Qt::UserRole, QVector3D(1, 2, 3)},
+        {"4D vector", Qt::UserRole, QVector4D(1, 2, 3, 4)},
+        {"quaternion", Qt::UserRole, QQuaternion(1, 2, 3, 4)},
+        {"easing curve", Qt::UserRole, QEasingCurve(QEasingCurve::InQuad)},
+        {"elastic easing curve", Qt::UserRole, MakeElasticCurve()},
+        {"Bezier easing curve", Qt::UserRole, MakeBezierCurve()},
+        {"bitmap", Qt::DecorationRole, QBitmap(4, 4)},
+        {"cursor", Qt::UserRole, QCursor(Qt::IBeamCursor)},
+        {"pixmap cursor", Qt::UserRole, QCursor(QPixmap::fromImage(picture), 1, 1)},
+        {"bitmap cursor", Qt::UserRole, MakeBitmapCursor()},
+        {"regexp", Qt::UserRole, QRegExp("HDMI [0-9]", Qt::CaseInsensitive, QRegExp::Wildcard)},
+        {"regular expression", Qt::UserRole, QRegularExpression("HDMI \\d", QRegularExpression::MultilineOption)},
+        {"size policy", Qt::UserRole, QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed)},
+        {"text format", Qt::UserRole, MakeTextFormat()},
+        {"text length", Qt::UserRole, QTextLength(QTextLength::PercentageLength, 50)},
+        {"JSON null", Qt::UserRole, QJsonValue()},
+        {"JSON undefined", Qt::UserRole, QJsonValue(QJsonValue::Undefined)},
+        {"JSON bool", Qt::UserRole, QJsonValue(true)},
+        {"JSON number", Qt::UserRole, QJsonValue(2.5)},
+        {"JSON text", Qt::UserRole, QJsonValue("HDMI 1")},
+        {"JSON array value", Qt::UserRole, QJsonValue(QJsonArray{1, "HDMI"})},
+        {"JSON object value", Qt::UserRole, QJsonValue(QJsonObject{{"rate", 60}})},
+        {"JSON object", Qt::UserRole, QJsonObject{{"input", "HDMI 1"}, {"rates", QJsonArray{50, 60}}}},
+        {"JSON array", Qt::UserRole, QJsonArray{1, "HDMI", QJsonValue::Null}},
+        {"JSON document", Qt::UserRole, QJsonDocument(QJsonObject{{"input", "HDMI 1"}})},
+        {"CBOR simple type", Qt::UserRole, QVariant::fromValue(QCborSimpleType::Null)},
+        {"CBOR value", Qt::UserRole, QVariant::fromValue(QCborValue("HDMI 1"))},
+        {"CBOR array", Qt::UserRole, QVariant::fromValue(QCborArray{1, "HDMI"})},
+        {"CBOR map", Qt::UserRole, QVariant::fromValue(QCborMap{{1, "HDMI"}})},
+        {"colour space", Qt::UserRole, QColorSpace(QColorSpace::SRgb)},
+        {"null colour space", Qt::UserRole, QColorSpace()},
+        {"null pointer", Qt::UserRole, QVariant::fromValue(nullptr)},
         {"no value", Qt::UserRole, QVariant()},
         {"another signal", Qt::UserRole, QVariant::fromValue(SPreviewItemInfo{{9, 9, 9, 9, 9}})},
     };
@@ -252,6 +365,19 @@ QByteArray EncodeModelRow(const SSignalMask& mask, QPoint hotSpot, int nRole, co
     // The format of every model's drag, which the standard item model replaces with one of its own.
     const std::unique_ptr<QMimeData> pData(model.QAbstractItemModel::mimeData({model.index(0, 0)}));
     return pData->data(model.QAbstractItemModel::mimeTypes().constFirst());
+}
+
+QByteArray EncodeListRow(const SSignalMask& mask, QPoint hotSpot, int nRole, const QVariant& value)
+{
+    RegisterSignalMetaTypes();
+    QListWidget list;
+    auto* pItem = new QListWidgetItem("HDMI 1", &list); // the list deletes it
+    pItem->setData(kSignalDragInfoRole, QVariant::fromValue(SPreviewItemInfo{mask}));
+    pItem->setData(kSignalDragHotSpotRole, hotSpot);
+    pItem->setData(nRole, value);
+    const QAbstractItemModel* pModel = list.model();
+    const std::unique_ptr<QMimeData> pData(pModel->mimeData({pModel->index(0, 0)}));
+    return pData->data(pModel->mimeTypes().constFirst());
 }
 
 QByteArray EncodeFifoIconRow(const SSignalMask& mask, QPoint hotSpot, const QString& strFolder)

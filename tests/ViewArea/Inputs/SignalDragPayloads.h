@@ -24,6 +24,9 @@ QList<SOtherValue> GetOtherValues(const QString& strFolder);
 /// The drag data that an item model writes for a row with the signal, its hot spot and one value more.
 QByteArray EncodeModelRow(const SSignalMask& mask, QPoint hotSpot, int nRole, const QVariant& value);
 
+/// The same from a list widget, which keeps the values in an item of its own.
+QByteArray EncodeListRow(const SSignalMask& mask, QPoint hotSpot, int nRole, const QVariant& value);
+
 /// A row whose icon names a file that is a FIFO by the time of the drop: Qt would open it to read the picture. Empty
 /// where there are no FIFOs.
 QByteArray EncodeFifoIconRow(const SSignalMask& mask, QPoint hotSpot, const QString& strFolder);
