@@ -43,6 +43,8 @@ QList<int> CCanvasView::GetSelectionPages(bool bWithCabinets)
 
 void CCanvasView::SelectChanged()
 {
+    if (!m_bItemUpdating)
+        EndNudge(); // the next arrow moves other cabinets
     ItemChanged(false);
 }
 

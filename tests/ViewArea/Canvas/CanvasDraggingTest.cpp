@@ -55,7 +55,7 @@ private slots:
         g_pCabinetControl->ClearSelection();
         m_pWall->Show();
 
-        m_pWall->Action(ACTION_SHOW_GROUP_NAME, true);
+        m_pWall->Action(ACTION_SHOW_GROUP_NAME, false);
         VERIFY_IN_STEP(*m_pWall);
         m_before = DescribeWall();
     }
