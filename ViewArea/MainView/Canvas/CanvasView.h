@@ -203,6 +203,7 @@ private:
     void MoveSelectionBy(int nKey);
 
     QSet<QUuid> m_setCopySources; ///< the cabinets that the running Alt-drag has copied; no snap targets for the copies
+    QRect m_rcCopySources;        ///< their faces' bounds
     bool m_bPressedOnItem = false; ///< on one that can be dragged
     bool m_bAltDragArmed = false;
     QPoint m_ptDragPress; ///< in the viewport

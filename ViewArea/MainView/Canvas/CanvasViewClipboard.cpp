@@ -3,6 +3,7 @@
 #include "CabinetGroupItem.h"
 #include "CanvasDataSendThread.h"
 #include "Controls.h"
+#include "ItemTools.h"
 #include "Ports.h"
 
 #include <algorithm>
@@ -92,6 +93,7 @@ bool CCanvasView::DuplicateSelection()
         pRec->m_nTopologyIndex = kNotInString;
     const QList<QUuid> sourceIds = sources.keys();
     m_setCopySources = QSet<QUuid>(sourceIds.cbegin(), sourceIds.cend());
+    m_rcCopySources = GetFaceBounds(m_pScene->selectedItems());
     m_pSendWorker->Flush(); // the press's own selecting would otherwise arrive after the deselecting
     InsertCopies(cabinets, CopyRecords(GetSelectedGroups()));
     UpdateCabinetItem();

@@ -121,6 +121,8 @@ void CCanvasView::SnapSelection()
         offset = SnapToGrid(rcMoved, nSpacing, m_pData->GetCanvasRect().size());
     if (bToCabinets)
         offset = SnapToEdges(rcMoved, GetSnapTargets(rcMoved, false), offset);
+    if (!m_setCopySources.isEmpty())
+        offset = KeepOffSources(rcMoved, m_rcCopySources, offset);
     if (offset.isNull())
         return;
     for (const auto& dragged : qAsConst(m_listDragged))

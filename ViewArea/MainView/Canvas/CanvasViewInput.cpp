@@ -83,6 +83,7 @@ void CCanvasView::ResetGesture()
     m_bButtonHeld = m_bPressedOnItem = m_bAltDragArmed = m_bBandAllowed = m_bBandActive = false;
     m_bDragFollowing = m_bDragMoved = false;
     m_setCopySources.clear();
+    m_rcCopySources = QRect();
     m_bAddPressed = m_bResizing = false;
     qApp->removeEventFilter(this);
     m_listDragged.clear();
