@@ -1,5 +1,6 @@
 #include "CanvasView.h"
 
+#include "CanvasDataSendThread.h"
 #include "History.h"
 
 #include <QTimer>
@@ -13,13 +14,14 @@ constexpr int kNudgePauseMs = 500;
 
 void CCanvasView::TakeWallBefore()
 {
-    m_wallBefore = SWallState::Capture(*m_pData);
+    m_wallBefore = SWallState::Capture();
 }
 
 /// An edit that gave the wall back as it was would make an undo step that seems to do nothing.
 void CCanvasView::RecordEdit(EnOperateType type)
 {
-    SWallState wall = SWallState::Capture(*m_pData);
+    m_pSendWorker->Flush();
+    SWallState wall = SWallState::Capture();
     if (wall == m_wallBefore)
         return;
     m_wallBefore = std::move(wall);

@@ -1,30 +1,24 @@
 #include "WallState.h"
 
-#include "CanvasViewData.h"
+#include "Controls.h"
 
-SWallState SWallState::Capture(const CCanvasViewData& store)
+SWallState SWallState::Capture()
 {
-    CabinetMap cabinets;
-    GroupMap groups;
-    store.GetCabinetMap(cabinets);
-    store.GetGroupMap(groups);
+    QMap<QUuid, SCabinetInfo> cabinets;
+    QMap<QUuid, SGroupInfo> groups;
+    g_pCabinetControl->GetCabinetMap(cabinets);
+    g_pCabinetControl->GetGroupMap(groups);
 
     SWallState state;
     state.cabinets.reserve(static_cast<std::size_t>(cabinets.size()));
-    for (const SCanvasCabinetRecord* pRec : qAsConst(cabinets)) {
-        if (pRec->m_bRemoved)
-            continue;
-        state.cabinets.emplace_back(pRec->m_id, pRec->m_groupId, pRec->m_layerId, pRec->m_nType, pRec->m_nPort,
-                                    pRec->m_nX, pRec->m_nY, pRec->m_nWidth, pRec->m_nHeight, pRec->m_bLocked,
-                                    pRec->m_nStackOrder, pRec->m_nLayerOrder, pRec->m_nTopologyIndex);
+    for (const SCabinetInfo& c : qAsConst(cabinets)) {
+        state.cabinets.emplace_back(c.id, c.groupId, c.layerId, c.nType, c.nPort, c.nX, c.nY, c.nWidth, c.nHeight,
+                                    c.bLocked, c.nStackOrder, c.nTopologyIndex);
     }
     state.groups.reserve(static_cast<std::size_t>(groups.size()));
-    for (const SCanvasGroupRecord* pGroup : qAsConst(groups)) {
-        if (!pGroup->m_bRemoved)
-            state.groups.emplace_back(pGroup->m_id, pGroup->m_strName, pGroup->m_bLocked);
-    }
-    const SCanvasInfoFlags flags = store.GetInfoFlags();
-    state.bShowGroupName = flags.m_bShowGroupName;
-    state.bCabinetEdit = flags.m_bCabinetEditEnabled;
+    for (const SGroupInfo& g : qAsConst(groups))
+        state.groups.emplace_back(g.id, g.strName, g.bLocked);
+    state.bShowGroupName = g_pCanvasControl->IsShowGroupName();
+    state.bCabinetEdit = g_pCanvasControl->IsCabinetEditEnabled();
     return state;
 }

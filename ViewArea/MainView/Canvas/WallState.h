@@ -1,24 +1,23 @@
 #pragma once
 
-#include <QString>
 #include <QUuid>
 
+#include <string>
 #include <tuple>
 #include <vector>
 
-class CCanvasViewData;
-
-/// What undo gives back of the canvas's records, without the selection, the receivers or the view. An edit compares
-/// the state before and after it to tell whether it changed the wall and so has to be recorded.
+/// What undo gives back of the canvas in the controls, without the selection, the receivers or the view. An edit
+/// compares the state before and after it to tell whether it changed the wall and so has to be recorded. It reads the
+/// controls rather than the canvas's store, which may not yet have heard of a change that the host made meanwhile.
 struct SWallState
 {
-    /// Id, group, layer, type, port, x, y, width, height, lock, stack order, layer order and string position.
-    using Cabinet = std::tuple<QUuid, QUuid, QUuid, int, int, int, int, int, int, bool, int, int, int>;
+    /// Id, group, layer, type, port, x, y, width, height, lock, stack order and string position.
+    using Cabinet = std::tuple<QUuid, QUuid, QUuid, int, int, int, int, int, int, bool, int, int>;
     /// Id, name and lock.
-    using Group = std::tuple<QUuid, QString, bool>;
+    using Group = std::tuple<QUuid, std::string, bool>;
 
-    /// Reads the records in place, so the caller holds a CEditScope.
-    static SWallState Capture(const CCanvasViewData& store);
+    /// The caller has let the queued edits reach the controls.
+    static SWallState Capture();
 
     bool operator==(const SWallState& other) const
     {
