@@ -291,13 +291,17 @@ private:
     /// An arrow pressed while a mouse button is held does nothing.
     void PressNudgeKey(int nKey);
     void ReleaseNudgeKey(int nKey);
+    QList<QUuid> GetSelectedIds() const;
+    /// The host may change the selection while the keys rest.
+    void EndNudgeOfOtherSelection();
     /// Records the open run of arrow keys.
     void EndNudge();
 
     SWallState m_wallBefore;
     QTimer* m_pNudgePause = nullptr;
-    QSet<int> m_setNudgeKeys;  ///< the arrow keys that are down
-    QList<QUuid> m_listNudged; ///< the selection that the run moves
+    QSet<int> m_setNudgeKeys;            ///< the arrow keys that are down
+    QList<QUuid> m_listNudged;           ///< the selection that the run moves
+    QMap<QUuid, QPoint> m_mapNudgedFrom; ///< where its cabinets stood in the controls before the run
     bool m_bNudging = false;
 
     // CanvasViewCommands.cpp

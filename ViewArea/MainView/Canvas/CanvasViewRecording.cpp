@@ -1,14 +1,31 @@
 #include "CanvasView.h"
 
 #include "CanvasDataSendThread.h"
+#include "Controls.h"
 #include "History.h"
 
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
 /// After the last arrow key has been let go, a press within this time still belongs to the same run of nudges.
 constexpr int kNudgePauseMs = 500;
+
+/// Where the controls hold those cabinets; a cabinet that they no longer hold is left out.
+QMap<QUuid, QPoint> ReadPositions(const QList<QUuid>& ids)
+{
+    QMap<QUuid, SCabinetInfo> cabinets;
+    g_pCabinetControl->GetCabinetMap(cabinets);
+    QMap<QUuid, QPoint> positions;
+    for (const QUuid& id : ids) {
+        const auto it = cabinets.constFind(id);
+        if (it != cabinets.constEnd())
+            positions.insert(id, {it->nX, it->nY});
+    }
+    return positions;
+}
 
 } // namespace
 
@@ -32,18 +49,28 @@ void CCanvasView::RecordEdit(EnOperateType type)
 /// have changed the selection in the meantime, and then the press begins another run.
 void CCanvasView::PressNudgeKey(int nKey)
 {
-    const auto getSelection = [this] { return GetSelectedCabinets(true).keys() + GetSelectedGroups().keys(); };
-    if (m_bNudging && getSelection() != m_listNudged)
-        EndNudge();
+    EndNudgeOfOtherSelection();
     if (!m_bNudging) {
         const CEditScope edit = BeginCommand();
         m_bNudging = true;
-        m_listNudged = getSelection();
+        m_listNudged = GetSelectedIds();
+        m_mapNudgedFrom = ReadPositions(GetSelectedCabinets(true).keys());
         SetOpenEdit([this] { EndNudge(); });
     }
     m_setNudgeKeys.insert(nKey);
     m_pNudgePause->stop();
     MoveSelectionBy(nKey);
+}
+
+QList<QUuid> CCanvasView::GetSelectedIds() const
+{
+    return GetSelectedCabinets(true).keys() + GetSelectedGroups().keys();
+}
+
+void CCanvasView::EndNudgeOfOtherSelection()
+{
+    if (m_bNudging && GetSelectedIds() != m_listNudged)
+        EndNudge();
 }
 
 void CCanvasView::ReleaseNudgeKey(int nKey)
@@ -53,6 +80,7 @@ void CCanvasView::ReleaseNudgeKey(int nKey)
         m_pNudgePause->start(kNudgePauseMs);
 }
 
+/// The run spans many events, in which the host may change the wall too, so only the nudged cabinets are compared.
 void CCanvasView::EndNudge()
 {
     if (!std::exchange(m_bNudging, false))
@@ -61,6 +89,11 @@ void CCanvasView::EndNudge()
     m_setNudgeKeys.clear();
     m_listNudged.clear();
     SetOpenEdit(nullptr);
-    const CEditScope edit(m_pData);
-    RecordEdit(OPERATE_MOVE_CABINET);
+    m_pSendWorker->Flush();
+    const QMap<QUuid, QPoint> positions = ReadPositions(m_mapNudgedFrom.keys());
+    const bool bMoved = std::any_of(positions.keyBegin(), positions.keyEnd(),
+                                    [&](const QUuid& id) { return positions.value(id) != m_mapNudgedFrom.value(id); });
+    m_mapNudgedFrom.clear();
+    if (bMoved)
+        RecordOperation(OPERATE_MOVE_CABINET);
 }

@@ -52,6 +52,7 @@ void CCanvasView::ItemChanged(bool bKeep)
 {
     if (m_bItemUpdating)
         return;
+    EndNudgeOfOtherSelection();
     if (g_pRuntimeControl->GetOperateMode() == OPERATE_MODE_ADD) {
         ShowOtherPages({PROPERTY_ADD_CABINET, PROPERTY_ADD_ARRAY});
         return;
