@@ -14,7 +14,7 @@ class CCanvasUndoTest : public QObject
     Q_OBJECT
 
     /// On one of cabinets 0 to 4 as it first stands, clear of its arrows.
-    static QPoint On(int nCabinet) { return {130 + nCabinet % 3 * kSide, nCabinet < 3 ? 130 : 430}; }
+    static QPoint On(int nCabinet) { return OnRowOrTower(nCabinet); }
     static constexpr QPoint kUnwired{630, 430}; ///< on cabinet 5, and one side further on cabinet 6
     static constexpr QPoint kEmpty{1100, 700};
     static constexpr int kFrontStack = 5;
@@ -187,9 +187,7 @@ private slots:
     void init()
     {
         m_pWall = std::make_unique<CCanvasFixture>();
-        AddBlock({100, 100}, {3, 1});
-        AddBlock({100, 400}, {2, 1});
-        AddGroup({3, 4});
+        AddRowAndTower();
         AddBlock({600, 400}, {2, 1}, 1, false);
         g_pCabinetControl->SetCabinetStackOrder(CabinetId(2), kFrontStack);
         g_pRuntimeControl->SetAddCabinetType(DEMO_TYPE_SQUARE);
