@@ -54,6 +54,16 @@ QList<int> CSimRuntimeControl::GetRecordedOperations() const
     return m_state.Locked([&] { return m_state.history.GetOperations(); });
 }
 
+QList<int> CSimRuntimeControl::GetEmptyRecords() const
+{
+    return m_state.Locked([&] { return m_state.history.GetEmptyRecords(); });
+}
+
+bool CSimRuntimeControl::IsEveryEditRecorded() const
+{
+    return m_state.Locked([&] { return m_state.history.Holds(m_state.project); });
+}
+
 void CSimRuntimeControl::SetCurrentView(int nViewID)
 {
     static const QMap<int, int> kPages{

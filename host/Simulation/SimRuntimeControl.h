@@ -20,6 +20,10 @@ public:
     QString GetRedoText() const override;
     /// The kinds of the steps that can be undone, oldest first.
     QList<int> GetRecordedOperations() const;
+    /// The kinds of the records that changed nothing, since the simulation began.
+    QList<int> GetEmptyRecords() const;
+    /// False while the project holds an edit that no record covers.
+    bool IsEveryEditRecorded() const;
 
     void PrepareMainView() override {}
     int GetCurrentView() const override { return Get(m_nView); }

@@ -68,6 +68,8 @@ void CUndoHistory::Record(int nOperateType, const SProject& project)
 {
     m_snapshots.resize(m_nCurrent + 1);
     m_snapshots.push_back({nOperateType, project, Capture(project.cabinets, m_snapshots.back().cabinets)});
+    if (IsSameStep(m_snapshots[m_snapshots.size() - 2], m_snapshots.back()))
+        m_emptyRecords.append(nOperateType);
     if (m_snapshots.size() > kMaxSteps + 1)
         m_snapshots.pop_front();
     m_nCurrent = m_snapshots.size() - 1;
@@ -107,6 +109,42 @@ QList<int> CUndoHistory::GetOperations() const
     for (std::size_t i = 1; i <= m_nCurrent; ++i)
         operations.append(m_snapshots[i].nOperateType);
     return operations;
+}
+
+bool CUndoHistory::Holds(const SProject& project) const
+{
+    const SSnapshot& current = m_snapshots[m_nCurrent];
+    return IsSameStep(current, {0, project, Capture(project.cabinets, current.cabinets)});
+}
+
+/// An unchanged cabinet shares the one of the step before.
+bool CUndoHistory::IsSameStep(const SSnapshot& a, const SSnapshot& b)
+{
+    const auto sameGroups = [](QMap<QUuid, SGroupInfo> x, QMap<QUuid, SGroupInfo> y) {
+        for (auto* pGroups : {&x, &y}) {
+            for (SGroupInfo& group : *pGroups)
+                group.bSelected = false;
+        }
+        return x.keys() == y.keys() &&
+               std::equal(x.cbegin(), x.cend(), y.cbegin(), [](const auto& g, const auto& h) { return IsSame(g, h); });
+    };
+    const auto sameLayers = [](const QMap<QUuid, SLayerRecord>& x, const QMap<QUuid, SLayerRecord>& y) {
+        return x.keys() == y.keys() &&
+               std::equal(x.cbegin(), x.cend(), y.cbegin(), [](const auto& l, const auto& m) { return IsSame(l, m); });
+    };
+    const auto sameTypes = [](const QMap<int, SCabinetParam>& x, const QMap<int, SCabinetParam>& y) {
+        return x.keys() == y.keys() && std::equal(x.cbegin(), x.cend(), y.cbegin(), [](const auto& p, const auto& q) {
+                   return std::tie(p.nWidth, p.nHeight) == std::tie(q.nWidth, q.nHeight) &&
+                          IsSame(p.colorSpace, q.colorSpace);
+               });
+    };
+    const SProjectSettings& s = a.settings;
+    const SProjectSettings& t = b.settings;
+    return a.cabinets == b.cabinets && sameGroups(s.groups, t.groups) && sameLayers(s.layers, t.layers) &&
+           sameTypes(s.types, t.types) && IsSame(s.inputColorSpace, t.inputColorSpace) &&
+           s.canvasSize == t.canvasSize && s.dFrameRate == t.dFrameRate && s.nSizePreset == t.nSizePreset &&
+           IsSame(s.background, t.background) && s.backgroundImage == t.backgroundImage && IsSame(s.grid, t.grid) &&
+           s.bCabinetEdit == t.bCabinetEdit && s.bShowGroupName == t.bShowGroupName;
 }
 
 QString CUndoHistory::GetText(int nOperateType)

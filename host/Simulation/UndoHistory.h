@@ -30,6 +30,12 @@ public:
     QString GetRedoText() const;
     /// The kinds of the steps that can be undone, oldest first.
     QList<int> GetOperations() const;
+    /// The kinds of the records, since the history was made, that found the project as the step before them had left
+    /// it: each is an undo that seems to do nothing.
+    const QList<int>& GetEmptyRecords() const { return m_emptyRecords; }
+    /// Whether the project, the selection aside, is what the current step holds. It is not after an edit that no record
+    /// has covered, and an undo would lose that edit.
+    bool Holds(const SProject& project) const;
 
 private:
     using Cabinets = std::vector<std::shared_ptr<const SCabinetInfo>>; ///< in id order
@@ -42,9 +48,11 @@ private:
     };
 
     static QString GetText(int nOperateType);
+    static bool IsSameStep(const SSnapshot& a, const SSnapshot& b);
     static Cabinets Capture(const CCabinetTable& table, const Cabinets& previous);
     void Restore(SProject& project) const;
 
     std::deque<SSnapshot> m_snapshots;
     std::size_t m_nCurrent = 0;
+    QList<int> m_emptyRecords;
 };

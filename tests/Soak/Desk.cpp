@@ -47,6 +47,15 @@ void CDesk::PressKey(int nKey)
     QTest::simulateEvent(GetTarget()->windowHandle(), true, nKey, m_modifiers, strText, false);
 }
 
+void CDesk::RepeatKey(int nKey)
+{
+    if (!IsKeyHeld(nKey))
+        return PressKey(nKey);
+    const QString strText = nKey <= Qt::Key_AsciiTilde ? QString(QChar(nKey)) : QString();
+    QTest::simulateEvent(GetTarget()->windowHandle(), false, nKey, m_modifiers, {}, true);
+    QTest::simulateEvent(GetTarget()->windowHandle(), true, nKey, m_modifiers, strText, true);
+}
+
 void CDesk::ReleaseKey(int nKey)
 {
     if (m_keys.remove(nKey))

@@ -18,6 +18,8 @@ public:
     void Hurry() { m_bHurried = true; }
     void TurnWheel(int nDelta);
     void PressKey(int nKey);
+    /// What the platform sends while a key is held: a release and a press, both marked as repeats.
+    void RepeatKey(int nKey);
     void ReleaseKey(int nKey);
     void SetModifiers(Qt::KeyboardModifiers modifiers) { m_modifiers = modifiers; }
     Qt::KeyboardModifiers GetModifiers() const { return m_modifiers; }

@@ -184,7 +184,22 @@ QString CompareArrows(const QGraphicsScene& scene, const CabinetInfoMap& cabinet
     return expected.isEmpty() ? QString() : "no arrow leaves " + expected.begin()->first.toString();
 }
 
+/// Every edit is one record: a record that changed nothing would make an undo that seems to do nothing, and an edit
+/// that no record covers would be lost by the next undo.
+QString FindHistoryBreach(CSimulation& simulation)
+{
+    const QList<int> empty = simulation.Runtime().GetEmptyRecords();
+    if (!empty.isEmpty())
+        return QString("a record of kind %1 changed nothing").arg(empty.first());
+    return simulation.Runtime().IsEveryEditRecorded() ? QString() : "an edit was left out of the undo history";
+}
+
 } // namespace
+
+bool IsHistoryComplete(CWallFixture& wall)
+{
+    return FindHistoryBreach(wall.Sim()).isEmpty();
+}
 
 QString FindBrokenInvariant(CWallFixture& wall)
 {
@@ -200,7 +215,8 @@ QString FindBrokenInvariant(CWallFixture& wall)
                                 CompareStore(store, cabinets, groups.keys()),
                                 CompareItems(store, scene, cabinets, groups.keys()),
                                 CompareGroupItems(scene, groups),
-                                CompareArrows(scene, cabinets)};
+                                CompareArrows(scene, cabinets),
+                                FindHistoryBreach(wall.Sim())};
     const auto it = std::find_if_not(std::begin(breaches), std::end(breaches), std::mem_fn(&QString::isEmpty));
     return it == std::end(breaches) ? QString() : *it;
 }

@@ -10,6 +10,16 @@ constexpr int kIntMax = std::numeric_limits<int>::max();
 constexpr int kIntMin = std::numeric_limits<int>::min();
 constexpr int kSparseWall = 10;
 
+QList<bool> GetLocks()
+{
+    QMap<QUuid, SCabinetInfo> cabinets;
+    g_pCabinetControl->GetCabinetMap(cabinets);
+    QList<bool> locks;
+    for (const SCabinetInfo& cabinet : qAsConst(cabinets))
+        locks.append(cabinet.bLocked);
+    return locks;
+}
+
 } // namespace
 
 CRandomHost::CRandomHost(CWallFixture& wall, CDice& dice)
@@ -81,8 +91,18 @@ void CRandomHost::ChangeChoices()
     sim.Runtime().SetAddArrayAsGroup(m_dice.Percent(50));
     sim.Runtime().SetOSCMSelectMode(m_dice.Pick({OSCM_SELECT_ALL_SEAM, OSCM_SELECT_MODULE, OSCM_SELECT_PANEL}));
     sim.Preferences().SetBoxSelectMode(m_dice.Between(BOX_SELECT_CONTAINED, BOX_SELECT_BY_DIRECTION));
+    // Like the host's panel, this records what it changes in the project, once the canvas has ended and recorded the
+    // edit that it may have open.
+    Invoke(GetCanvas(), "PropertyToView", PROPERTY_EDIT_BEGIN);
+    const QList<bool> locks = GetLocks();
     sim.Cabinets().SetSelectionLocked(m_dice.Percent(15));
-    sim.Canvas().SetCabinetEditEnabled(true);
+    if (GetLocks() != locks)
+        sim.Runtime().AddOperateRecord(OPERATE_LOCK);
+    if (!g_pCanvasControl->IsCabinetEditEnabled()) {
+        sim.Canvas().SetCabinetEditEnabled(true);
+        sim.Runtime().AddOperateRecord(OPERATE_CABINET_EDIT);
+    }
+    Invoke(GetCanvas(), "PropertyToView", PROPERTY_EDIT_END);
 
     // The toolbar's button alone would seldom start adding.
     const SCabinetParam type = g_pCabinetLibControl->GetCabinetParam(m_dice.Pick({DEMO_TYPE_SQUARE, DEMO_TYPE_WIDE}));

@@ -1,5 +1,7 @@
 #include "RandomUser.h"
 
+#include "CanvasCommands.h"
+
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QGraphicsItem>
@@ -20,6 +22,9 @@ constexpr int kKeys[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,     Qt::Key_D
                          Qt::Key_V,     Qt::Key_X,     Qt::Key_F1,     Qt::Key_F2,   Qt::Key_F3,         Qt::Key_F4,
                          Qt::Key_F5,    Qt::Key_F6,    Qt::Key_Tab};
 constexpr int kShiftedDigits[] = {Qt::Key_Exclam, Qt::Key_At, Qt::Key_NumberSign};
+constexpr int kArrowKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+constexpr int kMaxRepeats = 40;
+constexpr int kMaxArraySide = 6;
 constexpr int kMaxDragStep = 90;
 constexpr int kWheelNotch = 120;
 
@@ -82,8 +87,8 @@ void CRandomUser::Act()
     } else {
         using Self = CRandomUser;
         (this->*m_dice.Pick({&Self::Click, &Self::Click, &Self::Click, &Self::Drag, &Self::Drag, &Self::Drag,
-                             &Self::Drag, &Self::Fumble, &Self::Type, &Self::Type, &Self::TurnWheel, &Self::ClickButton,
-                             &Self::DropSignal}))();
+                             &Self::Drag, &Self::Fumble, &Self::Type, &Self::Type, &Self::Nudge, &Self::EditSelection,
+                             &Self::TurnWheel, &Self::ClickButton, &Self::DropSignal}))();
     }
     QTest::qWait(m_dice.Percent(5) ? 30 : 0);
 }
@@ -145,6 +150,40 @@ void CRandomUser::Type()
         m_desk.ReleaseKey(nKey);
 }
 
+/// Holds an arrow for a while, now and then changing to another or keeping it down.
+void CRandomUser::Nudge()
+{
+    int nKey = m_dice.Pick(kArrowKeys);
+    m_desk.PressKey(nKey);
+    for (int nRepeats = m_dice.Between(0, kMaxRepeats); nRepeats > 0; --nRepeats) {
+        if (m_dice.Percent(5)) {
+            m_desk.ReleaseKey(nKey);
+            nKey = m_dice.Pick(kArrowKeys);
+        }
+        m_desk.RepeatKey(nKey);
+    }
+    if (m_dice.Percent(80))
+        m_desk.ReleaseKey(nKey);
+}
+
+/// Cuts by keys, or uses the side panel to take the selection out of its group or to lay its array out anew.
+void CRandomUser::EditSelection()
+{
+    QObject* pCanvas = m_wall.Area().GetReciver(CUi::VIEW_CANVAS);
+    const int nChoice = m_dice.Between(0, 2);
+    if (nChoice == 0) {
+        m_desk.SetModifiers(Qt::ControlModifier);
+        m_desk.PressKey(Qt::Key_X);
+        m_desk.ReleaseKey(Qt::Key_X);
+    } else if (nChoice == 1) {
+        QMetaObject::invokeMethod(pCanvas, "ActionSlots", Q_ARG(int, ACTION_REMOVE_FROM_GROUP), Q_ARG(QVariant, {}));
+    } else {
+        const QSize rowsByColumns(m_dice.Between(1, kMaxArraySide), m_dice.Between(1, kMaxArraySide));
+        QMetaObject::invokeMethod(pCanvas, "PropertyToView", Q_ARG(int, PROPERTY_ARRAY_SIZE),
+                                  Q_ARG(QVariant, rowsByColumns));
+    }
+}
+
 void CRandomUser::TurnWheel()
 {
     m_desk.MoveTo(Aim());
@@ -191,7 +230,7 @@ void CRandomUser::DropSignal()
 void CRandomUser::Answer(QWidget* pModal)
 {
     if (m_dice.Percent(25)) {
-        g_pRuntimeControl->Undo(); // so that the view behind rebuilds while this is open
+        m_wall.Area().DealMenuBarActicon(MENU_UNDO); // so that the view behind rebuilds while this is open
         return;
     }
     if (auto* pMenu = qobject_cast<QMenu*>(pModal))

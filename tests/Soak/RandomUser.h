@@ -19,6 +19,8 @@ private:
     void Drag();
     void Fumble();
     void Type();
+    void Nudge();
+    void EditSelection();
     void TurnWheel();
     void ClickButton();
     void DropSignal();

@@ -8,6 +8,7 @@ constexpr int kDefaultSeed = 1;
 constexpr int kDefaultSteps = 600;
 constexpr int kStepsPerRound = 25;
 constexpr QSize kWindowSize{1000, 600};
+constexpr int kRecordWaitMs = 2000;
 
 int ReadSetting(const char* pszName, int nDefault)
 {
@@ -51,6 +52,7 @@ private slots:
             }
             user.Rest();
             wall.Settle();
+            static_cast<void>(QTest::qWaitFor([&] { return IsHistoryComplete(wall); }, kRecordWaitMs));
             const QString strBroken = FindBrokenInvariant(wall);
             QVERIFY2(strBroken.isEmpty(), qPrintable(QString("after step %1: %2").arg(nStep).arg(strBroken)));
         }

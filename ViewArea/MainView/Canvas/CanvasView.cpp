@@ -17,6 +17,7 @@
 
 #include <QEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -48,10 +49,14 @@ CCanvasView::CCanvasView(QWidget* parent)
     InitView();
     InitItems();
     StartWorkers();
+    m_pNudgePause = new QTimer(this);
+    m_pNudgePause->setSingleShot(true);
+    connect(m_pNudgePause, &QTimer::timeout, this, &CCanvasView::EndNudge);
 }
 
 CCanvasView::~CCanvasView()
 {
+    EndNudge();
     m_pScene->disconnect(this);
     m_pSendWorker->Flush();
     delete m_pSendThread;
@@ -206,6 +211,7 @@ void CCanvasView::ShowModeTip()
 /// Whoever changed the mode, the host or the view itself, the tip follows it.
 void CCanvasView::FollowOperateMode()
 {
+    EndNudge();
     UpdateCursor();
     ShowModeTip();
 }

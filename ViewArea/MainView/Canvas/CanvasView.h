@@ -2,8 +2,11 @@
 
 #include "ArrayLayout.h"
 #include "CanvasViewData.h"
+#include "OperateType.h"
+#include "WallState.h"
 
 #include <QGraphicsView>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -21,6 +24,7 @@ class CGridItem;
 class CNavigatorItem;
 class CWorkerThread;
 class QMenu;
+class QTimer;
 struct SCabinetParam;
 
 /// The canvas editor. It shows the store's records as items and turns gestures and commands into edits of the store and
@@ -198,6 +202,8 @@ private:
     void RecordDrag();
     void MoveSelectionBy(int nKey);
 
+    QSet<QUuid> m_setCopySources; ///< the cabinets that the running Alt-drag has copied; no snap targets for the copies
+    QRect m_rcCopySources;        ///< their faces' bounds
     bool m_bPressedOnItem = false; ///< on one that can be dragged
     bool m_bAltDragArmed = false;
     QPoint m_ptDragPress; ///< in the viewport
@@ -276,6 +282,27 @@ private:
     Qt::MouseButton m_topologyButton = Qt::NoButton; ///< the left links, the right cuts
     int m_nTopologyPort = 0;
     QPoint m_ptTopologyLast;
+
+    // CanvasViewRecording.cpp
+    /// The wall as it is now is the one that the next record is measured against.
+    void TakeWallBefore();
+    /// Records the edit, unless the wall is the one taken before it.
+    void RecordEdit(EnOperateType type);
+    /// An arrow pressed while a mouse button is held does nothing.
+    void PressNudgeKey(int nKey);
+    void ReleaseNudgeKey(int nKey);
+    QList<QUuid> GetSelectedIds() const;
+    /// The host may change the selection while the keys rest.
+    void EndNudgeOfOtherSelection();
+    /// Records the open run of arrow keys.
+    void EndNudge();
+
+    SWallState m_wallBefore;
+    QTimer* m_pNudgePause = nullptr;
+    QSet<int> m_setNudgeKeys;            ///< the arrow keys that are down
+    QList<QUuid> m_listNudged;           ///< the selection that the run moves
+    QMap<QUuid, QPoint> m_mapNudgedFrom; ///< where its cabinets stood in the controls before the run
+    bool m_bNudging = false;
 
     // CanvasViewCommands.cpp
     void RunEditAction(int nAction, const QVariant& value);

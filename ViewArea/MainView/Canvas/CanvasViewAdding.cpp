@@ -3,7 +3,6 @@
 #include "ArrayPreview.h"
 #include "Controls.h"
 #include "CursorItem.h"
-#include "History.h"
 #include "Ports.h"
 #include "PropertyPages.h"
 #include "Snapping.h"
@@ -169,7 +168,7 @@ void CCanvasView::CommitAddedCabinets()
 
     ClearPreview();
     UpdateCabinetItem();
-    RecordOperation(OPERATE_ADD_CABINET);
+    RecordEdit(OPERATE_ADD_CABINET);
 }
 
 void CCanvasView::LeaveAddMode()

@@ -3,7 +3,7 @@
 #include "CabinetGroupItem.h"
 #include "CanvasDataSendThread.h"
 #include "Controls.h"
-#include "History.h"
+#include "ItemTools.h"
 #include "Ports.h"
 
 #include <algorithm>
@@ -72,7 +72,7 @@ void CCanvasView::Paste()
     if (clip.m_bCut)
         m_pData->SetClipboard({});
     UpdateCabinetItem();
-    RecordOperation(OPERATE_PASTE);
+    RecordEdit(OPERATE_PASTE);
 }
 
 /// The copies take over the selection, and with it the running drag. A selected group is copied whole.
@@ -91,6 +91,9 @@ bool CCanvasView::DuplicateSelection()
     const QList<SCanvasCabinetRecord*> cabinets = CopyRecords(sources);
     for (SCanvasCabinetRecord* pRec : cabinets)
         pRec->m_nTopologyIndex = kNotInString;
+    const QList<QUuid> sourceIds = sources.keys();
+    m_setCopySources = QSet<QUuid>(sourceIds.cbegin(), sourceIds.cend());
+    m_rcCopySources = GetFaceBounds(m_pScene->selectedItems());
     m_pSendWorker->Flush(); // the press's own selecting would otherwise arrive after the deselecting
     InsertCopies(cabinets, CopyRecords(GetSelectedGroups()));
     UpdateCabinetItem();

@@ -30,6 +30,7 @@ bool IsOfSameType(const SCanvasCabinetRecord& first, const SCanvasCabinetRecord&
 
 void CCanvasView::DealMenuBarSignal(int nCode)
 {
+    EndNudge();
     for (const auto& [code, action] : kMenuActions) {
         if (code == nCode)
             ActionSlots(action);
@@ -86,17 +87,18 @@ void CCanvasView::RunEditAction(int nAction, const QVariant& value)
         return UngroupSelection();
     case ACTION_CUT:
         CopySelection(true);
-        return DeleteSelection();
+        DeleteSelection();
+        return RecordEdit(OPERATE_DELETE);
     case ACTION_COPY:
         return CopySelection(false);
     case ACTION_DELETE:
         DeleteSelection();
-        return RecordOperation(OPERATE_DELETE);
+        return RecordEdit(OPERATE_DELETE);
     case ACTION_SHOW_GROUP_NAME:
         SetSwitch(&SCanvasInfoFlags::m_bShowGroupName, value.toBool());
         g_pCanvasControl->SetShowGroupName(value.toBool());
         UpdateCabinetInfo();
-        return RecordOperation(OPERATE_SHOW_GROUP_NAME);
+        return RecordEdit(OPERATE_SHOW_GROUP_NAME);
     case ACTION_SHOW_GRID:
         SetSwitch(&SCanvasInfoFlags::m_bShowGrid, value.toBool());
         g_pPreferenceControl->SetShowGrid(value.toBool());
@@ -105,13 +107,14 @@ void CCanvasView::RunEditAction(int nAction, const QVariant& value)
         SetSwitch(&SCanvasInfoFlags::m_bCabinetEditEnabled, value.toBool());
         g_pCanvasControl->SetCabinetEditEnabled(value.toBool());
         UpdateCabinetInfo();
-        return RecordOperation(OPERATE_CABINET_EDIT);
+        return RecordEdit(OPERATE_CABINET_EDIT);
     case ACTION_ADD_TO_GROUP:
         if (SetSelectionGroup(value.toUuid()))
-            RecordOperation(OPERATE_ADD_TO_GROUP);
+            RecordEdit(OPERATE_ADD_TO_GROUP);
         return;
     case ACTION_REMOVE_FROM_GROUP:
-        SetSelectionGroup({});
+        if (SetSelectionGroup({}))
+            RecordEdit(OPERATE_UNGROUP);
         return;
     case ACTION_SELECT_STRING:
         if (SelectLike(IsInSameString))

@@ -1,6 +1,6 @@
 #include "CanvasView.h"
 
-#include "History.h"
+#include "CabinetItem.h"
 #include "ItemTools.h"
 #include "PreferenceControl.h"
 #include "Snapping.h"
@@ -121,21 +121,29 @@ void CCanvasView::SnapSelection()
         offset = SnapToGrid(rcMoved, nSpacing, m_pData->GetCanvasRect().size());
     if (bToCabinets)
         offset = SnapToEdges(rcMoved, GetSnapTargets(rcMoved, false), offset);
+    if (!m_setCopySources.isEmpty())
+        offset = KeepOffSources(rcMoved, m_rcCopySources, offset);
     if (offset.isNull())
         return;
     for (const auto& dragged : qAsConst(m_listDragged))
         MoveDraggedItem(dragged.first, dragged.first->pos() + offset);
 }
 
-/// Topmost first, so the canvas's own edges come last and win.
+/// Topmost first, so the canvas's own edges come last and win. The copies of an Alt-drag would snap back onto their
+/// sources and hide there.
 QVector<QRect> CCanvasView::GetSnapTargets(const QRect& rcMoved, bool bWithSelected) const
 {
+    const auto isCopySource = [this](const QGraphicsItem* pItem) {
+        const auto* pCabinet = qgraphicsitem_cast<const CCabinetItem*>(pItem);
+        return !m_setCopySources.isEmpty() && pCabinet->GetInfo() &&
+               m_setCopySources.contains(pCabinet->GetInfo()->m_id);
+    };
     const QRectF rcNear = rcMoved.adjusted(-kSnapSearchRange, -kSnapSearchRange, kSnapSearchRange, kSnapSearchRange);
     QVector<QRect> targets;
     for (const QGraphicsItem* pItem : m_pScene->items(rcNear, Qt::IntersectsItemBoundingRect)) {
         if (pItem == m_pCanvasRectItem)
             targets.append(pItem->sceneBoundingRect().toRect().adjusted(0, 0, 1, 1));
-        else if (pItem->type() == ITEM_CABINET && (bWithSelected || !IsInSelection(pItem)))
+        else if (pItem->type() == ITEM_CABINET && (bWithSelected || !IsInSelection(pItem)) && !isCopySource(pItem))
             targets.append(GetFace(pItem));
     }
     return targets;
@@ -145,13 +153,13 @@ QVector<QRect> CCanvasView::GetSnapTargets(const QRect& rcMoved, bool bWithSelec
 void CCanvasView::RecordDrag()
 {
     if (std::exchange(m_bDragMoved, false) || m_pData->IsDragging())
-        RecordOperation(OPERATE_MOVE_CABINET);
+        RecordEdit(OPERATE_MOVE_CABINET);
     m_pData->SetDragging(false);
 }
 
 void CCanvasView::MoveSelectionBy(int nKey)
 {
-    const CEditScope edit = BeginCommand();
+    const CEditScope edit(m_pData);
     UpdateMoveLimits(m_pScene->selectedItems());
     const int dx = int{nKey == Qt::Key_Right} - int{nKey == Qt::Key_Left};
     const int dy = int{nKey == Qt::Key_Down} - int{nKey == Qt::Key_Up};

@@ -5,7 +5,6 @@
 #include "CabinetItem.h"
 #include "CanvasCommands.h"
 #include "Controls.h"
-#include "History.h"
 #include "Ports.h"
 #include "PropertyPages.h"
 #include "SetCabinetType.h"
@@ -35,7 +34,7 @@ void CCanvasView::GroupSelection()
     g_pCabinetControl->SetCabinetsGroup(selection.keys(), group.m_id);
 
     UpdateCabinetItem();
-    RecordOperation(OPERATE_GROUP);
+    RecordEdit(OPERATE_GROUP);
     ShowPropertyPages(GetSelectionPages(false));
 }
 
@@ -59,7 +58,7 @@ void CCanvasView::UngroupSelection()
         m_pData->DeleteGroup(id);
 
     UpdateCabinetItem();
-    RecordOperation(OPERATE_UNGROUP);
+    RecordEdit(OPERATE_UNGROUP);
     ShowPropertyPages(m_pScene->selectedItems().isEmpty() ? QList<int>() : GetSelectionPages(true));
 }
 
@@ -114,7 +113,7 @@ void CCanvasView::MoveSelectionToLayer(QUuid layerId)
     }
     g_pRuntimeControl->SetCurrentLayerID(layerId);
     UpdateCabinetItem();
-    RecordOperation(OPERATE_MOVE_TO_LAYER);
+    RecordEdit(OPERATE_MOVE_TO_LAYER);
 }
 
 void CCanvasView::SendSelectionToBack()
@@ -127,7 +126,7 @@ void CCanvasView::SendSelectionToBack()
         g_pCabinetControl->SetCabinetStackOrder(pRec->m_id, 0);
     }
     UpdateCabinetItem();
-    RecordOperation(OPERATE_SEND_TO_BACK);
+    RecordEdit(OPERATE_SEND_TO_BACK);
 }
 
 /// Anything may happen while the dialog runs, to the records and even to the view, so only ids are kept.
@@ -169,7 +168,7 @@ void CCanvasView::SetCabinetsType(const QList<QUuid>& ids, const SCabinetParam& 
     }
     g_pCabinetControl->SetCabinetsType(ids, param.nType);
     UpdateCabinetItem();
-    RecordOperation(OPERATE_CHANGE_TYPE);
+    RecordEdit(OPERATE_CHANGE_TYPE);
 }
 
 /// A cabinet in a group counts for the box, but moves only with its group.
@@ -198,5 +197,5 @@ void CCanvasView::ArrangeSelection(int nMode)
             pGroup->MoveBy(offsets[i].x(), offsets[i].y());
     }
     UpdateCabinetItem();
-    RecordOperation(OPERATE_ARRANGE);
+    RecordEdit(OPERATE_ARRANGE);
 }

@@ -32,10 +32,12 @@ EnCanvasOperateMode CCanvasView::GetOperateMode()
 CEditScope CCanvasView::BeginCommand()
 {
     AbandonGesture();
+    EndNudge();
     m_pSendWorker->Flush();
     // The items catch up with what the detector has stored, which can store no more from here on.
     const CEditScope catchingUp(m_pData);
     QCoreApplication::sendPostedEvents(m_pDetectorInbox, QEvent::MetaCall);
+    TakeWallBefore();
     return CEditScope(m_pData);
 }
 
@@ -80,6 +82,8 @@ void CCanvasView::ResetGesture()
 
     m_bButtonHeld = m_bPressedOnItem = m_bAltDragArmed = m_bBandAllowed = m_bBandActive = false;
     m_bDragFollowing = m_bDragMoved = false;
+    m_setCopySources.clear();
+    m_rcCopySources = QRect();
     m_bAddPressed = m_bResizing = false;
     qApp->removeEventFilter(this);
     m_listDragged.clear();
@@ -199,13 +203,15 @@ void CCanvasView::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (IsArrowKey(nKey)) {
-        MoveSelectionBy(nKey);
+        if (!m_bButtonHeld)
+            PressNudgeKey(nKey);
         return;
     }
 
     if ((nKey == Qt::Key_Escape || nKey == Qt::Key_Enter) && GetOperateMode() == OPERATE_MODE_ADD) {
         LeaveAddMode();
     } else if (IsRealSpace(event)) {
+        EndNudge();
         m_bSpaceHeld = true;
         g_pRuntimeControl->SetOperateMode(OPERATE_MODE_PAN);
         UpdateCursor();
@@ -220,6 +226,8 @@ void CCanvasView::keyReleaseEvent(QKeyEvent* event)
     QGraphicsView::keyReleaseEvent(event);
     if (IsRealSpace(event))
         EndPanning();
+    else if (IsArrowKey(event->key()) && !event->isAutoRepeat())
+        ReleaseNudgeKey(event->key());
 }
 
 void CCanvasView::EndPanning()
@@ -236,6 +244,7 @@ void CCanvasView::EndPanning()
 void CCanvasView::LoseInput()
 {
     AbandonGesture();
+    EndNudge();
     if (m_bSpaceHeld)
         EndPanning();
 }

@@ -5,7 +5,6 @@
 #include "ConnectLineItem.h"
 #include "Controls.h"
 #include "CursorItem.h"
-#include "History.h"
 #include "Ports.h"
 
 #include <algorithm>
@@ -183,7 +182,7 @@ void CCanvasView::CommitResizedArray()
     viewport()->setCursor(Qt::ArrowCursor);
     m_pData->RewireSelection(m_model.m_nPort, m_nResizePattern);
     UpdateCabinetItem();
-    RecordOperation(OPERATE_ADD_CABINET);
+    RecordEdit(OPERATE_ADD_CABINET);
 }
 
 QUuid CCanvasView::ChooseResizedGroup()
@@ -265,4 +264,5 @@ void CCanvasView::ResizeArray(int nRows, int nCols)
     m_pData->AddCabinetRecords(MakeArray(model, layout, pitch), false);
     m_pData->RewireSelection(first.m_nPort, m_nSelectionPattern);
     UpdateCabinetItem();
+    RecordEdit(OPERATE_ADD_CABINET);
 }

@@ -43,6 +43,8 @@ QList<int> CCanvasView::GetSelectionPages(bool bWithCabinets)
 
 void CCanvasView::SelectChanged()
 {
+    if (!m_bItemUpdating)
+        EndNudge(); // the next arrow moves other cabinets
     ItemChanged(false);
 }
 
@@ -50,6 +52,7 @@ void CCanvasView::ItemChanged(bool bKeep)
 {
     if (m_bItemUpdating)
         return;
+    EndNudgeOfOtherSelection();
     if (g_pRuntimeControl->GetOperateMode() == OPERATE_MODE_ADD) {
         ShowOtherPages({PROPERTY_ADD_CABINET, PROPERTY_ADD_ARRAY});
         return;

@@ -2,7 +2,6 @@
 
 #include "CabinetControl.h"
 #include "CabinetItem.h"
-#include "History.h"
 #include "Ports.h"
 #include "RuntimeControl.h"
 #include "Segment.h"
@@ -61,7 +60,7 @@ void CCanvasView::EndTopologyGesture()
     if (!std::exchange(m_bTopologyChanged, false))
         return;
     m_nSelectionPattern = -1;
-    RecordOperation(m_topologyButton == Qt::LeftButton ? OPERATE_CONNECT : OPERATE_DISCONNECT);
+    RecordEdit(m_topologyButton == Qt::LeftButton ? OPERATE_CONNECT : OPERATE_DISCONNECT);
 }
 
 /// A fast drag must not skip the cabinets between two mouse events.
@@ -136,7 +135,7 @@ void CCanvasView::SetSelectionWiring(int nPattern)
         m_pData->RewireSelection(nPort, nPattern);
     m_nSelectionPattern = -1;
     UpdateCabinetItem();
-    RecordOperation(OPERATE_CONNECT);
+    RecordEdit(OPERATE_CONNECT);
 }
 
 void CCanvasView::ClearTopology()
@@ -151,5 +150,5 @@ void CCanvasView::ClearTopology()
     if (!selection.isEmpty())
         m_pData->RenumberTopology(GetCommonPort(selection));
     UpdateCabinetItem();
-    RecordOperation(OPERATE_DISCONNECT);
+    RecordEdit(OPERATE_DISCONNECT);
 }

@@ -106,6 +106,7 @@ private:
     bool m_bWhiteOnLocus = false; ///< white is given by a temperature and slides along the daylight locus
 
     bool m_bDragging = false;
+    bool m_bMarkerMoved = false; ///< the held marker has been written since the press
     EnMarker m_nMarker = MARKER_NONE;
     bool m_bInputMarker = false;
 };

@@ -168,6 +168,7 @@ void CChromaBmpItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_nMarker = hit.marker;
     m_bInputMarker = hit.bInput;
     m_bDragging = hit.marker != MARKER_NONE;
+    m_bMarkerMoved = false;
     event->setAccepted(m_bDragging); // the view pans on a press that is left to it
 }
 
@@ -180,6 +181,7 @@ void CChromaBmpItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         return;
     MoveHeldMarker(event->pos());
     DealMarkerMoved();
+    m_bMarkerMoved = true;
 }
 
 void CChromaBmpItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
@@ -255,7 +257,9 @@ void CChromaBmpItem::FinishDrag()
 {
     if (!std::exchange(m_bDragging, false))
         return;
-    RecordOperation(m_bInputMarker ? kInputOperations[m_nMarker] : kTargetOperations[m_nMarker]);
+    // A click on a marker changes nothing, and would make an undo step that seems to do nothing.
+    if (std::exchange(m_bMarkerMoved, false))
+        RecordOperation(m_bInputMarker ? kInputOperations[m_nMarker] : kTargetOperations[m_nMarker]);
     m_nMarker = MARKER_NONE;
     setCursor(Qt::OpenHandCursor);
 }

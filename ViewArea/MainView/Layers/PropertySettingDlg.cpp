@@ -65,6 +65,8 @@ void CPropertySettingDlg::InitConnect()
     const auto doubleChanged = qOverload<double>(&QDoubleSpinBox::valueChanged);
     const auto editBackground = [this](EnOperateType type) {
         return [this, type] {
+            if (m_bUpdating)
+                return; // the fields are only following the controls
             ApplyBackground(false);
             RecordOperation(type);
         };
@@ -89,6 +91,8 @@ void CPropertySettingDlg::InitConnect()
 
     connect(m_pColorBtn, clicked, this, &CPropertySettingDlg::ShowColorDialog);
     connect(m_pSpacingSpin, intChanged, this, [this] {
+        if (m_bUpdating)
+            return;
         ApplyGrid();
         RecordOperation(OPERATE_GRID_SPACING);
     });
@@ -215,6 +219,7 @@ void CPropertySettingDlg::ShowColorDialog()
         connect(m_pColorDialog, &CColorDialog::ColorHide, this, &CPropertySettingDlg::DealColorHide);
     }
     m_pColorDialog->SetCurColor(m_colorGrid);
+    m_colorGridShown = m_colorGrid;
     const QPoint corner = m_pColorBtn->geometry().bottomRight() - QPoint(0, m_pColorDialog->height());
     m_pColorDialog->move(m_pColorBtn->parentWidget()->mapToGlobal(corner));
     m_pColorDialog->show();
@@ -225,7 +230,8 @@ void CPropertySettingDlg::DealColorHide()
 {
     if (!geometry().contains(QCursor::pos()))
         hide();
-    RecordOperation(OPERATE_GRID_COLOR);
+    if (m_colorGrid != m_colorGridShown)
+        RecordOperation(OPERATE_GRID_COLOR);
 }
 
 void CPropertySettingDlg::RefreshCabinetEdit()

@@ -74,6 +74,7 @@ private:
     bool m_bBrowsing = false;
     QString m_strImagePath; ///< as last chosen here, which need not be the control's
     QColor m_colorGrid;
+    QColor m_colorGridShown; ///< when the colour dialog opened
 
     QLabel* m_pTitleLabel = nullptr;
     QWidget* m_pBackArea = nullptr;

@@ -10,13 +10,30 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <tuple>
+
 namespace {
+
+/// The canvas's size, frame rate and preset.
+std::tuple<QSize, double, int> ReadSize()
+{
+    return {g_pCanvasControl->GetCanvasRect().size(), g_pCanvasControl->GetFrameRate(),
+            g_pCanvasControl->GetSizePreset()};
+}
+
+/// A choice that leaves all as it was would make an undo step that seems to do nothing.
+void RecordSizeChange(const std::tuple<QSize, double, int>& before)
+{
+    if (ReadSize() != before)
+        RecordOperation(OPERATE_CANVAS_SIZE);
+}
 
 void ApplySize(QSize size, double dFrameRate)
 {
+    const auto before = ReadSize();
     g_pCanvasControl->SetFrameRate(dFrameRate);
     g_pCanvasControl->SetCanvasSize(size);
-    RecordOperation(OPERATE_CANVAS_SIZE);
+    RecordSizeChange(before);
 }
 
 } // namespace
@@ -71,11 +88,15 @@ void CPropertySettingDlg::SelectPreset(int nPreset, bool bRefreshOnly)
     if (bRefreshOnly)
         return;
 
+    const auto before = ReadSize();
     g_pCanvasControl->SetSizePreset(nPreset);
+    if (!bCustom) {
+        g_pCanvasControl->SetFrameRate(g_pCanvasControl->GetPresetFrameRate(nPreset));
+        g_pCanvasControl->SetCanvasSize(g_pCanvasControl->GetPresetSize(nPreset));
+    }
+    RecordSizeChange(before);
     if (bCustom)
         RefreshSize();
-    else
-        ApplySize(g_pCanvasControl->GetPresetSize(nPreset), g_pCanvasControl->GetPresetFrameRate(nPreset));
 }
 
 void CPropertySettingDlg::DealSizeEdit()

@@ -105,7 +105,7 @@ void CArraySizePage::Refresh()
     }
 }
 
-/// The canvas lays the array out at the adding pitch and leaves the undo record to the host.
+/// The canvas lays the array out at the adding pitch, and records the change itself.
 void CArraySizePage::Apply()
 {
     const QSize rowsByColumns(m_pRows->value(), m_pColumns->value());
@@ -117,8 +117,6 @@ void CArraySizePage::Apply()
         g_pRuntimeControl->SetAddCabinetSize({before.first().nWidth, before.first().nHeight});
         SendToView(CUi::VIEW_CANVAS, PROPERTY_ARRAY_SIZE, rowsByColumns);
         g_pRuntimeControl->SetAddCabinetSize(addSize);
-        if (GetSelectedCabinets(false).keys() != before.keys())
-            g_pRuntimeControl->AddOperateRecord(OPERATE_ADD_CABINET);
     });
     Refresh(); // a refused size goes back
 }

@@ -271,13 +271,15 @@ private slots:
     {
         QTest::addColumn<QList<QPoint>>("path");
         QTest::addColumn<QString>("strString");
+        QTest::addColumn<Numbers>("records");
 
         using P = QList<QPoint>;
-        QTest::newRow("wider") << P{{585, 300}, {713, 300}} << "0,0 0,1 1,1 1,0 2,0 2,1 3,1 3,0";
-        QTest::newRow("narrower and higher") << P{{583, 455}, {455, 583}} << "0,0 0,1 0,2 1,2 1,1 1,0";
-        QTest::newRow("past the other side") << P{{200, 200}, {900, 700}} << "2,1";
-        QTest::newRow("no move") << P{{585, 300}} << "0,0 0,1 1,1 1,0 2,0 2,1";
-        QTest::newRow("over the limit") << P{{583, 455}, {3000, 3000}} << "0,0 0,1 1,1 1,0 2,0 2,1";
+        const Numbers added{OPERATE_ADD_CABINET};
+        QTest::newRow("wider") << P{{585, 300}, {713, 300}} << "0,0 0,1 1,1 1,0 2,0 2,1 3,1 3,0" << added;
+        QTest::newRow("narrower and higher") << P{{583, 455}, {455, 583}} << "0,0 0,1 0,2 1,2 1,1 1,0" << added;
+        QTest::newRow("past the other side") << P{{200, 200}, {900, 700}} << "2,1" << added;
+        QTest::newRow("no move") << P{{585, 300}} << "0,0 0,1 1,1 1,0 2,0 2,1" << Numbers();
+        QTest::newRow("over the limit") << P{{583, 455}, {3000, 3000}} << "0,0 0,1 1,1 1,0 2,0 2,1" << Numbers();
     }
 
     /// The adding type has another size, and the items are rebuilt in the middle of the gesture.
@@ -298,7 +300,7 @@ private slots:
         QTEST(DescribeString({200, 200}), "strString");
         for (const SCabinetInfo& cabinet : AllCabinets())
             QVERIFY(cabinet.groupId == groupId && cabinet.bSelected && cabinet.nType == DEMO_TYPE_SQUARE);
-        QCOMPARE(m_pWall->History(), Numbers{OPERATE_ADD_CABINET});
+        QTEST(m_pWall->History(), "records");
     }
 
     void resizingKeepsTheArraysCabinets_data()
@@ -384,7 +386,7 @@ private slots:
         m_pWall->Property(PROPERTY_ARRAY_SIZE, QSize(3, 2));
         VERIFY_IN_STEP(*m_pWall);
         QCOMPARE(DescribeString({200, 200}), "0,0 0,1 0,2 1,2 1,1 1,0");
-        QCOMPARE(m_pWall->History(), Numbers());
+        QCOMPARE(m_pWall->History(), (Numbers{OPERATE_ADD_CABINET, OPERATE_ADD_CABINET}));
     }
 
     void cabinetsOfOtherPortsMakeNoRoom()

@@ -42,15 +42,15 @@ private slots:
 
     void cleanup() { m_pWall.reset(); }
 
-    void recordsWithNothingSelected()
+    /// No command that changes nothing makes an undo step that would seem to do nothing.
+    void recordsNothingWithNothingSelected()
     {
         for (int nAction = -1; nAction <= ACTION_CHANGE_TYPE + 1; ++nAction)
             m_pWall->Action(nAction, true);
         m_pWall->Property(PROPERTY_ARRANGE, ARRANGE_HDISTRIBUTE);
         VERIFY_IN_STEP(*m_pWall);
         QCOMPARE(StringPositions(), (Numbers{0, 1, 2, 3, 4}));
-        QCOMPARE(m_pWall->History(), (Numbers{OPERATE_PASTE, OPERATE_DELETE, OPERATE_SHOW_GROUP_NAME,
-                                              OPERATE_CABINET_EDIT, OPERATE_DISCONNECT, OPERATE_ARRANGE}));
+        QCOMPARE(m_pWall->History(), Numbers());
     }
 
     void groupsAndUngroups()
@@ -74,7 +74,7 @@ private slots:
         m_pWall->Menu(MENU_UNGROUP);
         VERIFY_IN_STEP(*m_pWall);
         QVERIFY(AllGroups().isEmpty() && Cabinet(2).groupId.isNull());
-        QCOMPARE(m_pWall->History(), (Numbers{OPERATE_GROUP, OPERATE_ADD_TO_GROUP, OPERATE_UNGROUP}));
+        QCOMPARE(m_pWall->History(), (Numbers{OPERATE_GROUP, OPERATE_ADD_TO_GROUP, OPERATE_UNGROUP, OPERATE_UNGROUP}));
     }
 
     void deletingClosesTheString()
@@ -128,7 +128,7 @@ private slots:
         VERIFY_IN_STEP(*m_pWall);
         QCOMPARE(AllCabinets().size(), 9);
         QVERIFY(!m_pWall->Sim().Runtime().CanPaste());
-        QCOMPARE(m_pWall->History(), (Numbers{OPERATE_PASTE, OPERATE_PASTE, OPERATE_PASTE}));
+        QCOMPARE(m_pWall->History(), (Numbers{OPERATE_PASTE, OPERATE_PASTE, OPERATE_DELETE, OPERATE_PASTE}));
     }
 
     void copiesNeverOverfillAPort()

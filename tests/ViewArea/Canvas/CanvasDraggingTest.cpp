@@ -12,7 +12,7 @@ class CCanvasDraggingTest : public QObject
     Q_OBJECT
 
     /// On the cabinet as it first stands, clear of its arrows.
-    static QPoint On(int nCabinet) { return {130 + nCabinet % 3 * kSide, nCabinet < 3 ? 130 : 430}; }
+    static QPoint On(int nCabinet) { return OnRowOrTower(nCabinet); }
 
     /// Left of cabinet 3's face, inside the group's frame.
     static constexpr QPoint kGroupMargin{95, 460};
@@ -43,9 +43,7 @@ private slots:
     void init()
     {
         m_pWall = std::make_unique<CCanvasFixture>();
-        AddBlock({100, 100}, {3, 1});
-        AddBlock({100, 400}, {2, 1});
-        AddGroup({3, 4});
+        AddRowAndTower();
         AddBlock({900, 400}, {1, 1}, 1);
         const SLayerRecord layer{QUuid::createUuid(), "Rear", 1, true};
         g_pCanvasControl->AddLayer(layer);
@@ -55,7 +53,7 @@ private slots:
         g_pCabinetControl->ClearSelection();
         m_pWall->Show();
 
-        m_pWall->Action(ACTION_SHOW_GROUP_NAME, true);
+        m_pWall->Action(ACTION_SHOW_GROUP_NAME, false);
         VERIFY_IN_STEP(*m_pWall);
         m_before = DescribeWall();
     }

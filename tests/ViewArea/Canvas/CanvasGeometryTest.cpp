@@ -92,6 +92,12 @@ private slots:
         const QVector<QRect> targets{{100, 100, 129, 129}, {500, 110, 129, 129}};
         QCOMPARE(SnapToEdges({258, 105, 129, 129}, targets), QPoint(-30, 5));
         QCOMPARE(SnapToEdges({259, 600, 129, 129}, targets, {7, 9}), QPoint(7, 9));
+
+        // Copies dragged 20 to the right of their source keep off it, but may snap further away or once clear of it.
+        const QRect source(100, 100, 128, 128);
+        QCOMPARE(KeepOffSources(source.translated(20, 0), source, {-19, 5}), QPoint(0, 5));
+        QCOMPARE(KeepOffSources(source.translated(20, 3), source, {8, -3}), QPoint(8, 0));
+        QCOMPARE(KeepOffSources(source.translated(150, 0), source, {-21, 0}), QPoint(-21, 0));
     }
 
     void walksASegment()

@@ -91,6 +91,20 @@ inline QUuid AddGroup(const QList<int>& cabinets)
     return group.id;
 }
 
+/// Cabinets 0 to 2 in a wired row at (100, 100) and, below them on the same string, 3 and 4 as a group.
+inline void AddRowAndTower()
+{
+    AddBlock({100, 100}, {3, 1});
+    AddBlock({100, 400}, {2, 1});
+    AddGroup({3, 4});
+}
+
+/// On one of the cabinets of AddRowAndTower as it first stands, clear of its arrows.
+inline QPoint OnRowOrTower(int nCabinet)
+{
+    return {130 + nCabinet % 3 * kSide, nCabinet < 3 ? 130 : 430};
+}
+
 inline void SelectCabinets(const QList<int>& cabinets)
 {
     g_pCabinetControl->ClearSelection();

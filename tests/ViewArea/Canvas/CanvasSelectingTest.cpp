@@ -146,7 +146,7 @@ private slots:
         VERIFY_IN_STEP(*m_pWall);
         QCOMPARE(PosOf(0), QPoint(102, 99));
         QCOMPARE(PosOf(1), QPoint(230, 99));
-        QCOMPARE(m_pWall->History(), Numbers());
+        QCOMPARE(m_pWall->History(), Numbers{OPERATE_MOVE_CABINET});
     }
 
     void aDragSurvivesOrEndsCleanly_data()

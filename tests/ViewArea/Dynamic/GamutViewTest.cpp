@@ -202,6 +202,10 @@ private slots:
         Open();
         Press(kTargetRed);
         Release();
+        QVERIFY(Records().isEmpty()); // a click moves nothing
+        Press(kTargetRed);
+        Move(kTargetRed + QPointF(0.01, 0.0));
+        Release();
         QCOMPARE(Records(), {OPERATE_CABINET_GAMUT_R});
     }
 

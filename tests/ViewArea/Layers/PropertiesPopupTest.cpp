@@ -137,7 +137,11 @@ private slots:
         QCOMPARE(m_pPopup->height(), 652);
         QCOMPARE(Field("Width")->property("value"), 1280);
         QVERIFY(Field("Width")->isVisible() && !Ok()->isVisible() && !Cancel()->isVisible());
-        QCOMPARE(Records(), QList<int>({OPERATE_CANVAS_SIZE, OPERATE_CANVAS_SIZE}));
+        QCOMPARE(Records(), QList<int>({OPERATE_CANVAS_SIZE, OPERATE_CANVAS_SIZE, OPERATE_CANVAS_SIZE}));
+
+        // The preset that is chosen already changes nothing.
+        FindAction(Presets()->menu(), "Custom")->trigger();
+        QCOMPARE(Records().size(), 3);
     }
 
     void holdsACustomSizeToThePixelBudget()
@@ -247,12 +251,12 @@ private slots:
         pDialog->close();
         QVERIFY(m_pPopup->isVisible());
 
+        // Closed without a change, it records nothing.
         Click(Field("Color"));
         QCursor::setPos(m_pPopup->geometry().topLeft() - QPoint(20, 0));
         pDialog->close();
         QVERIFY(!m_pPopup->isVisible());
-        QCOMPARE(Records(),
-                 QList<int>({OPERATE_GRID_SPACING, OPERATE_CABINET_EDIT, OPERATE_GRID_COLOR, OPERATE_GRID_COLOR}));
+        QCOMPARE(Records(), QList<int>({OPERATE_GRID_SPACING, OPERATE_CABINET_EDIT, OPERATE_GRID_COLOR}));
     }
 
     void aTypedNumberIsOneUndoStep()

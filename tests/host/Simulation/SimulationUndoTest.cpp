@@ -13,6 +13,7 @@ private slots:
     void RestoresSettingsButNotTheView();
     void KeepsSelectionAndCurrentLayerValid();
     void ForgetsTheOldestSteps();
+    void TellsEmptyRecordsAndUnrecordedEdits();
 };
 
 void CSimulationUndoTest::StepsBackAndForth()
@@ -43,6 +44,29 @@ void CSimulationUndoTest::StepsBackAndForth()
     runtime.AddOperateRecord(OPERATE_ARRANGE);
     QVERIFY(!runtime.CanRedo());
     QCOMPARE(runtime.GetRecordedOperations(), (QList<int>{OPERATE_MOVE_CABINET, OPERATE_ARRANGE}));
+}
+
+/// Selecting is no edit; moving is until it is recorded; a record after it changes nothing.
+void CSimulationUndoTest::TellsEmptyRecordsAndUnrecordedEdits()
+{
+    CSimulation sim;
+    sim.LoadGeneratedWall(3);
+    CSimRuntimeControl& runtime = sim.Runtime();
+    const QUuid id = sim.Cabinets().GetCabinetId(0, 1);
+    sim.Cabinets().SetCabinetSelected(id, true);
+    QVERIFY(runtime.IsEveryEditRecorded());
+
+    sim.Cabinets().SetCabinetPos(id, {500, 600});
+    QVERIFY(!runtime.IsEveryEditRecorded());
+    runtime.AddOperateRecord(OPERATE_MOVE_CABINET);
+    QVERIFY(runtime.IsEveryEditRecorded());
+    runtime.AddOperateRecord(OPERATE_MOVE_CABINET);
+    sim.Canvas().SetShowGroupName(!g_pCanvasControl->IsShowGroupName());
+    runtime.AddOperateRecord(OPERATE_SHOW_GROUP_NAME);
+    QCOMPARE(runtime.GetEmptyRecords(), QList<int>{OPERATE_MOVE_CABINET});
+
+    runtime.Undo();
+    QVERIFY(runtime.IsEveryEditRecorded());
 }
 
 void CSimulationUndoTest::RestoresDeletedLayer()

@@ -33,6 +33,15 @@ QPoint SnapToGrid(const QRect& rcMoved, int nSpacing, QSize canvas)
             SnapAxisToGrid(rcMoved.top(), rcMoved.bottom(), nSpacing, canvas.height() - 1)};
 }
 
+QPoint KeepOffSources(const QRect& rcCopies, const QRect& rcSources, QPoint offset)
+{
+    if (!rcCopies.translated(offset).intersects(rcSources))
+        return offset;
+    const QPoint before = rcCopies.topLeft() - rcSources.topLeft();
+    const QPoint after = before + offset;
+    return {qAbs(after.x()) < qAbs(before.x()) ? 0 : offset.x(), qAbs(after.y()) < qAbs(before.y()) ? 0 : offset.y()};
+}
+
 QPoint SnapToEdges(const QRect& rcMoved, const QVector<QRect>& targets, QPoint offset)
 {
     for (const QRect& rcTarget : targets) {
