@@ -33,7 +33,9 @@ CHealthGraphicsView::CHealthGraphicsView(QWidget* parent)
     setMouseTracking(true);
     setAlignment(Qt::AlignCenter);
     setTransformationAnchor(AnchorViewCenter);
-    setViewportUpdateMode(FullViewportUpdate);
+    // A hover, or the tip as it follows the pointer, repaints the few cells that it touches. Readings, pages, zooms
+    // and scrolls repaint the whole map, as they change all of it.
+    setViewportUpdateMode(BoundingRectViewportUpdate);
     setScene(new QGraphicsScene(this));
     scene()->addItem(m_pTip);
     ensurePolished();
@@ -181,6 +183,13 @@ void CHealthGraphicsView::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     PaintCaption(painter, m_operations.GetInfoOp()->GetName());
     PaintLegend(painter, viewport()->width(), nViewType != HEALTH_VIEW_FAN && nViewType != HEALTH_VIEW_POWER);
+}
+
+/// Scrolling shifts the viewport's pixels, and would take the caption and the legend along.
+void CHealthGraphicsView::scrollContentsBy(int dx, int dy)
+{
+    QGraphicsView::scrollContentsBy(dx, dy);
+    viewport()->update();
 }
 
 void CHealthGraphicsView::resizeEvent(QResizeEvent* event)
