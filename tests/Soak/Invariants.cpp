@@ -176,6 +176,8 @@ QString CompareArrows(const QGraphicsScene& scene, const CabinetInfoMap& cabinet
         const auto* pLine = dynamic_cast<CConnectLineItem*>(pItem);
         if (!pLine)
             continue;
+        if (!pLine->GetStartItem() && !pLine->GetEndItem() && !pLine->isVisible())
+            continue; // kept for a later link
         if (!pLine->GetStartItem() || !pLine->GetEndItem() || !pLine->GetStartItem()->GetInfo() ||
             !pLine->GetEndItem()->GetInfo())
             return "an arrow lacks a cabinet";
