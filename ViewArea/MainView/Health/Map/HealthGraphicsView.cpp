@@ -137,6 +137,30 @@ void CHealthGraphicsView::hideEvent(QHideEvent* event)
     DropTip();
 }
 
+void CHealthGraphicsView::showEvent(QShowEvent* event)
+{
+    QGraphicsView::showEvent(event);
+    m_shownPaint = EnShownPaint::AWAITED;
+}
+
+/// Qt asks for the repaint of a shown widget, and of its viewport, twice: with the show, and again by requests that it
+/// posts. Once the first has painted all of the map, these would paint it again, unchanged; so a page opens in the
+/// time of one paint. Any later paint ends this, so that a request that comes from it is kept.
+bool CHealthGraphicsView::IsRepaintOfShow(const QEvent* event) const
+{
+    return event->type() == QEvent::UpdateLater && m_shownPaint == EnShownPaint::DONE;
+}
+
+bool CHealthGraphicsView::event(QEvent* event)
+{
+    return IsRepaintOfShow(event) || QGraphicsView::event(event);
+}
+
+bool CHealthGraphicsView::viewportEvent(QEvent* event)
+{
+    return IsRepaintOfShow(event) || QGraphicsView::viewportEvent(event);
+}
+
 void CHealthGraphicsView::FollowCursor()
 {
     m_pHoverItem = GetHoverItem(m_pointerPos); // zooming and scrolling bring other cabinets under a resting pointer
@@ -176,6 +200,8 @@ void CHealthGraphicsView::wheelEvent(QWheelEvent* event)
 
 void CHealthGraphicsView::paintEvent(QPaintEvent* event)
 {
+    const bool bWhole = QRegion(viewport()->rect()).subtracted(event->region()).isEmpty();
+    m_shownPaint = m_shownPaint == EnShownPaint::AWAITED && bWhole ? EnShownPaint::DONE : EnShownPaint::NONE;
     m_operations.FetchSettings();
     QGraphicsView::paintEvent(event);
 
