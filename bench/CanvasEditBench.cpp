@@ -166,10 +166,41 @@ void WireStep(benchmark::State& state)
     }
 }
 
+/// A move of the cutting drag that reaches the head of the first string, which takes all of its cabinets out of it.
+void TopologyCut(benchmark::State& state)
+{
+    CCanvasWall wall(state, 0);
+    QMap<QUuid, int> string;
+    QRect rcHead;
+    for (const SCabinetInfo& cabinet : GetCabinets()) {
+        if (cabinet.nPort != 0 || cabinet.nTopologyIndex < 0)
+            continue;
+        string.insert(cabinet.id, cabinet.nTopologyIndex);
+        if (cabinet.nTopologyIndex == 0)
+            rcHead = QRect(cabinet.nX, cabinet.nY, cabinet.nWidth, cabinet.nHeight);
+    }
+    const QPoint ptFrom = wall.View().mapFromScene(rcHead.center());
+    const QPoint ptTo = ptFrom + QPoint(1, 1);
+    wall.Menu(MENU_EDIT_TOPOLOGY);
+    for ([[maybe_unused]] auto _ : state) {
+        Untimed(state, [&] {
+            g_pCabinetControl->SetTopologyIndexes(string);
+            wall.Settle();
+            QTest::mousePress(wall.Viewport(), Qt::RightButton, {}, ptFrom);
+        });
+        SendMouseMove(wall.Viewport(), ptTo, Qt::RightButton);
+        Untimed(state, [&] {
+            QTest::mouseRelease(wall.Viewport(), Qt::RightButton, {}, ptTo);
+            Require(state, GetCabinets().value(string.firstKey()).nTopologyIndex < 0);
+        });
+    }
+}
+
 const SLimit kLimits[] = {
     {"SelectAll/10240", 10.0, "BareSelectAll/10240"}, {"BandSelect/10240", 10.0, "BareSelectAll/10240"},
     {"DragStep/10240", 3.0, "BareDragStep/10240"},    {"DragAllStep/10240", 8.0, "DragAllStep/2560"},
-    {"DeleteAll/10240", 8.0, "DeleteAll/2560"},       {"WireStep/10240", 8.0, "WireStep/2560"},
+    {"DeleteAll/10240", 8.0, "DeleteAll/2560"},       {"WireStep/10240", 2.0, "WireStep/2560"},
+    {"TopologyCut/10240", 2.0, "TopologyCut/2560"},
 };
 
 /// Where the preparation takes far longer than what is timed.
@@ -185,3 +216,4 @@ WALL_BENCHMARK(DragStep);
 WALL_BENCHMARK(DragAllStep)->Iterations(kFewIterations);
 WALL_BENCHMARK(DeleteAll)->Iterations(kFewIterations);
 WALL_BENCHMARK(WireStep)->Iterations(kFewIterations);
+WALL_BENCHMARK(TopologyCut)->Iterations(kFewIterations);

@@ -4,10 +4,13 @@
 #include "HealthGraphicsView.h"
 #include "HealthLegend.h"
 #include "HealthReportList.h"
+#include "Interaction.h"
 #include "Limits.h"
+#include "ToolTipGraphicsItem.h"
 #include "WallFixture.h"
 
 #include <QGraphicsRectItem>
+#include <QTimer>
 
 namespace {
 
@@ -92,11 +95,75 @@ void BareHealthPaint(benchmark::State& state)
         state.SkipWithError("Not every cabinet is in view");
 }
 
+/// The sensor map with all of the wall in view, its tip following the pointer.
+class CHealthMap
+{
+public:
+    explicit CHealthMap(benchmark::State& state)
+    {
+        m_wall.Sim().LoadGeneratedWall(static_cast<int>(state.range(0)));
+        OpenPage(m_wall, HEALTH_VIEW_VOLTAGE);
+        m_wall.Area().resize(m_wall.Area().size() + kBenchViewport - Map().viewport()->size());
+        m_wall.Settle();
+    }
+
+    CWallFixture& Wall() { return m_wall; }
+    CHealthGraphicsView& Map() const { return *m_wall.Find<CHealthGraphicsView>(); }
+    /// In the middle of a cabinet of the first row.
+    QPoint CellPos(int nPosition) const
+    {
+        constexpr int kSide = SCabinetInfo().nWidth;
+        return Map().mapFromScene(QPointF(kSide * nPosition, 0) + QPointF(kSide, kSide) / 2);
+    }
+
+    /// What the tip's timer does, at once.
+    void StepTip() const
+    {
+        for (QTimer* pTimer : Map().findChildren<QTimer*>()) {
+            if (!pTimer->isSingleShot())
+                QMetaObject::invokeMethod(pTimer, "timeout");
+        }
+    }
+
+private:
+    CWallFixture m_wall;
+};
+
+/// The pointer goes from one cabinet onto the next, and the tip follows it.
+void HealthHover(benchmark::State& state)
+{
+    CHealthMap map(state);
+    QWidget* pViewport = map.Map().viewport();
+    const QPoint cells[] = {map.CellPos(0), map.CellPos(1)};
+    int nStep = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        SendMouseMove(pViewport, cells[++nStep % 2]);
+        map.StepTip();
+        FlushPainting();
+    }
+    const auto* pTip = qobject_cast<CToolTipGraphicsItem*>(map.Map().items().first()->toGraphicsObject());
+    if (!pTip || !pTip->isVisible() || !map.Map().GetHoverItem(cells[nStep % 2]))
+        state.SkipWithError("The tip does not follow the pointer");
+}
+
+/// Another sensor's page of the map is shown.
+void HealthOpen(benchmark::State& state)
+{
+    CHealthMap map(state);
+    const int types[] = {HEALTH_VIEW_VOLTAGE, HEALTH_VIEW_TEMPERATURE};
+    int nStep = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        CHealthData::GetInstance()->SetViewType(types[++nStep % 2]);
+        FlushPainting();
+    }
+    if (!map.Map().isVisible())
+        state.SkipWithError("The map is not shown");
+}
+
 const SLimit kLimits[] = {
-    {"HealthReport/10240", 6.0, "HealthReport/2560"},
-    {"HealthPaint/10240", 6.0, "HealthPaint/2560"},
-    {"HealthPaint/2560", 2.0, "BareHealthPaint/2560"},
-    {"HealthPaint/10240", 2.0, "BareHealthPaint/10240"},
+    {"HealthReport/10240", 6.0, "HealthReport/2560"},   {"HealthPaint/10240", 6.0, "HealthPaint/2560"},
+    {"HealthPaint/2560", 2.0, "BareHealthPaint/2560"},  {"HealthPaint/10240", 2.0, "BareHealthPaint/10240"},
+    {"HealthHover/10240", 0.25, "BarePaintWall/10240"}, {"HealthOpen/10240", 1.5, "BarePaintWall/10240"},
 };
 
 } // namespace
@@ -104,3 +171,5 @@ const SLimit kLimits[] = {
 WALL_BENCHMARK(HealthReport);
 WALL_BENCHMARK(HealthPaint);
 WALL_BENCHMARK(BareHealthPaint);
+WALL_BENCHMARK(HealthHover);
+WALL_BENCHMARK(HealthOpen);

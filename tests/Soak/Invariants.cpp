@@ -5,6 +5,12 @@
 #include "CanvasView.h"
 #include "CanvasViewData.h"
 #include "ConnectLineItem.h"
+#include "HealthGraphicsItem.h"
+#include "HealthGraphicsView.h"
+#include "HealthLegend.h"
+#include "ToolTipGraphicsItem.h"
+
+#include <QBackingStore>
 
 #include <algorithm>
 
@@ -170,6 +176,8 @@ QString CompareArrows(const QGraphicsScene& scene, const CabinetInfoMap& cabinet
         const auto* pLine = dynamic_cast<CConnectLineItem*>(pItem);
         if (!pLine)
             continue;
+        if (!pLine->GetStartItem() && !pLine->GetEndItem() && !pLine->isVisible())
+            continue; // kept for a later link
         if (!pLine->GetStartItem() || !pLine->GetEndItem() || !pLine->GetStartItem()->GetInfo() ||
             !pLine->GetEndItem()->GetInfo())
             return "an arrow lacks a cabinet";
@@ -194,6 +202,99 @@ QString FindHistoryBreach(CSimulation& simulation)
     return simulation.Runtime().IsEveryEditRecorded() ? QString() : "an edit was left out of the undo history";
 }
 
+/// The mark that a rebuild gives each cabinet of a string: the head, the tail or neither.
+QMap<QUuid, int> GetExpectedMarks(const CabinetInfoMap& cabinets)
+{
+    QMap<int, QMap<int, QUuid>> strings;
+    for (const SCabinetInfo& cabinet : cabinets) {
+        if (cabinet.nTopologyIndex >= 0)
+            strings[cabinet.nPort].insert(cabinet.nTopologyIndex, cabinet.id);
+    }
+    QMap<QUuid, int> marks;
+    for (const QMap<int, QUuid>& string : qAsConst(strings)) {
+        if (string.size() == 1)
+            marks.insert(string.first(), STRING_HEAD);
+        for (int i = 0; i + 1 < string.size(); ++i) {
+            if (!string.contains(i) || !string.contains(i + 1))
+                continue;
+            if (i == 0)
+                marks.insert(string.value(i), STRING_HEAD);
+            if (i + 2 == string.size())
+                marks.insert(string.value(i + 1), STRING_TAIL);
+        }
+    }
+    return marks;
+}
+
+QString CompareStringMarks(const QGraphicsScene& scene, const CabinetInfoMap& cabinets)
+{
+    const int nViewMode = g_pRuntimeControl->GetViewMode();
+    QMap<QUuid, int> expected;
+    if (nViewMode == VIEW_MODE_EDIT || nViewMode == VIEW_MODE_REAR_EDIT)
+        expected = GetExpectedMarks(cabinets);
+    for (QGraphicsItem* pItem : scene.items()) {
+        const auto* pCabinetItem = dynamic_cast<CCabinetItem*>(pItem);
+        if (pCabinetItem && pCabinetItem->GetInfo() &&
+            pCabinetItem->GetStringPos() != expected.value(pCabinetItem->GetInfo()->m_id, STRING_INNER))
+            return "the string mark of " + pCabinetItem->GetInfo()->m_id.toString() + " is not the one of its position";
+    }
+    return {};
+}
+
+/// In viewport pixels: the caption and the legend lie above it.
+constexpr int kMapOverlayBottom = 34;
+/// A cell smaller than that on the screen is all outline.
+constexpr int kMinSampledCell = 4;
+
+/// Where the map shows a cell's fill: inside its outline, and not under the caption, the legend or the tip.
+bool IsSampled(const CHealthGraphicsView& map, const CHealthGraphicsItem& item, QPoint pos)
+{
+    const QRect cell = map.mapFromScene(item.sceneBoundingRect()).boundingRect();
+    const int nMargin = kMinSampledCell / 2;
+    if (!cell.adjusted(nMargin, nMargin, -nMargin, -nMargin).contains(pos) || pos.y() < kMapOverlayBottom ||
+        !map.viewport()->rect().contains(pos))
+        return false;
+    for (QGraphicsItem* pItem : map.items(pos)) {
+        if (pItem->isVisible() && dynamic_cast<CToolTipGraphicsItem*>(pItem->toGraphicsObject()))
+            return false;
+    }
+    return true;
+}
+
+/// The shown map has a cabinet for each of the control's, and shows each in the colour of its state.
+QString CompareHealthMap(CWallFixture& wall, const CabinetInfoMap& cabinets)
+{
+    const auto* pMap = wall.Find<CHealthGraphicsView>();
+    if (!pMap || !pMap->isVisible())
+        return {};
+    QSet<QUuid> ids;
+    for (QGraphicsItem* pItem : pMap->scene()->items()) {
+        if (const auto* pCell = dynamic_cast<CHealthGraphicsItem*>(pItem))
+            ids.insert(pCell->GetId());
+    }
+    if (ids != QSet<QUuid>(cabinets.keyBegin(), cabinets.keyEnd()))
+        return "the sensor map shows other cabinets than the control";
+
+    const QWidget& area = wall.Area();
+    const QImage screen = static_cast<QImage*>(area.backingStore()->paintDevice())
+                              ->copy(QRect(pMap->viewport()->mapTo(&area, QPoint()), pMap->viewport()->size()));
+    for (QGraphicsItem* pItem : pMap->scene()->items()) {
+        const auto* pCell = dynamic_cast<CHealthGraphicsItem*>(pItem);
+        if (!pCell)
+            continue;
+        const QPoint pos = pMap->mapFromScene(pCell->sceneBoundingRect().center());
+        const auto* pTop = dynamic_cast<CHealthGraphicsItem*>(pMap->itemAt(pos));
+        if (!pTop || !IsSampled(*pMap, *pTop, pos))
+            continue;
+        const QBrush* pFill = FindStateBrush(pTop->GetState());
+        if (pFill && screen.pixelColor(pos) != pFill->color())
+            return QString("the sensor map shows %1 in %2, not in the colour of its state %3")
+                .arg(pTop->GetId().toString(), screen.pixelColor(pos).name())
+                .arg(pTop->GetState());
+    }
+    return {};
+}
+
 } // namespace
 
 bool IsHistoryComplete(CWallFixture& wall)
@@ -216,6 +317,8 @@ QString FindBrokenInvariant(CWallFixture& wall)
                                 CompareItems(store, scene, cabinets, groups.keys()),
                                 CompareGroupItems(scene, groups),
                                 CompareArrows(scene, cabinets),
+                                CompareStringMarks(scene, cabinets),
+                                CompareHealthMap(wall, cabinets),
                                 FindHistoryBreach(wall.Sim())};
     const auto it = std::find_if_not(std::begin(breaches), std::end(breaches), std::mem_fn(&QString::isEmpty));
     return it == std::end(breaches) ? QString() : *it;

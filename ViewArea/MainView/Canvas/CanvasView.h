@@ -114,13 +114,30 @@ private:
     /// Has to come before any record is deleted.
     void DeleteItems();
     void CreateItems();
-    void CreateLines(const QMap<int, CCabinetItem*>& string);
+    void CreateLine(CCabinetItem* pFrom, CCabinetItem* pTo);
+    void IndexPortCabinets();
+    /// No commit of the detector has changed the records since the items were built.
+    bool ArePortItemsCurrent() const;
+    /// The port's records, from its items while they are current, which spares a search of the whole store.
+    std::pair<CabinetMap, CabinetMap> GetPortRecords(int nPort) const;
+    /// After a link or a cut on that port, in place of a rebuild.
+    void UpdateStringItems(int nPort);
+    void RelinkString(const QList<CCabinetItem*>& cabinets,
+                      const QVector<std::pair<CCabinetItem*, CCabinetItem*>>& links);
+    void AddLine(CCabinetItem* pFrom, CCabinetItem* pTo);
+    QGraphicsItem* GetLineHolder(int nLayerOrder);
+    void RetireLine(CConnectLineItem* pLine);
+    static void RestackGroup(CCabinetGroupItem* pGroup);
     void AnnounceItems();
 
     QList<CCabinetItem*> m_listCabinetItem;
     QList<CCabinetGroupItem*> m_listGroupItem;
     QList<CConnectLineItem*> m_listLineItem;
-    bool m_bItemUpdating = false; ///< many items are changing; the selection is looked at once, afterwards
+    QHash<int, QList<CCabinetItem*>> m_mapPortCabinets; ///< the items of m_listCabinetItem by port, in its order
+    quint64 m_nItemsCommit = 0;                ///< the store's count of record commits when the items were built
+    QList<CConnectLineItem*> m_listSpareLine;  ///< owned, hidden and linked to nothing, until a step or a rebuild
+    QMap<int, QGraphicsItem*> m_mapLineHolder; ///< the scene's, by layer order, made when first needed and kept
+    bool m_bItemUpdating = false;              ///< many items are changing; the selection is looked at once, afterwards
 
     // CanvasViewZoom.cpp
     void ZoomByMenu(int nCode);
@@ -174,6 +191,8 @@ private:
     // CanvasViewPicking.cpp
     /// The topmost cabinet or group, seen through the arrows; null when there is none.
     QGraphicsItem* FindItemAt(QPointF ptScene) const;
+    /// Whether FindItemAt would find one.
+    bool HasItemAt(QPointF ptScene) const;
     CCabinetItem* FindCabinetAt(QPointF ptScene) const;
     void PressLeft(QMouseEvent* event);
     /// True when it has dealt with the press.

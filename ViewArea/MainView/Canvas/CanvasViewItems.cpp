@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QScopedValueRollback>
+#include <QSet>
 
 #include <algorithm>
 #include <limits>
@@ -16,7 +17,16 @@ namespace {
 
 constexpr int kLineZ = 6;
 
+using CabinetLink = std::pair<CCabinetItem*, CCabinetItem*>;
+
 /// Port by port: each string in its order, then the cabinets outside it.
+std::pair<int, int> GetCreationKey(const CCabinetItem* pItem)
+{
+    const SCanvasCabinetRecord& rec = pItem->GetShownInfo();
+    return {rec.m_nPort, rec.IsInString() ? rec.m_nTopologyIndex : std::numeric_limits<int>::max()};
+}
+
+/// In the records' order within each key.
 QList<CCabinetItem*> CreateCabinets(const CabinetMap& records)
 {
     QList<CCabinetItem*> items;
@@ -26,12 +36,52 @@ QList<CCabinetItem*> CreateCabinets(const CabinetMap& records)
         items.last()->SetInfo(pRec);
     }
 
-    const auto key = [](const CCabinetItem* pItem) {
-        const SCanvasCabinetRecord& rec = pItem->GetShownInfo();
-        return std::pair(rec.m_nPort, rec.IsInString() ? rec.m_nTopologyIndex : std::numeric_limits<int>::max());
-    };
-    std::stable_sort(items.begin(), items.end(), [&](const auto* a, const auto* b) { return key(a) < key(b); });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto* a, const auto* b) { return GetCreationKey(a) < GetCreationKey(b); });
     return items;
+}
+
+/// The arrows of one string and the cabinets that mark its ends.
+struct SStringPlan
+{
+    QVector<CabinetLink> links;
+    QVector<std::pair<CCabinetItem*, int>> marks;
+};
+
+/// A gap in the positions leaves a gap in the arrows, and the string without a tail.
+SStringPlan PlanString(const QMap<int, CCabinetItem*>& string)
+{
+    SStringPlan plan;
+    if (string.size() == 1)
+        plan.marks.append(std::pair(string.first(), STRING_HEAD));
+
+    for (int i = 0; i + 1 < string.size(); ++i) {
+        CCabinetItem* pFrom = string.value(i);
+        CCabinetItem* pTo = string.value(i + 1);
+        if (!pFrom || !pTo)
+            continue;
+        if (i == 0)
+            plan.marks.append(std::pair(pFrom, STRING_HEAD));
+        if (i + 2 == string.size())
+            plan.marks.append(std::pair(pTo, STRING_TAIL));
+        plan.links.append(CabinetLink(pFrom, pTo));
+    }
+    return plan;
+}
+
+/// Stacks the arrows under it and draws nothing itself.
+class CLineHolder : public QGraphicsItem
+{
+public:
+    CLineHolder() { setFlag(ItemHasNoContents); }
+
+    QRectF boundingRect() const override { return {}; }
+    void paint(QPainter* /*pPainter*/, const QStyleOptionGraphicsItem* /*pOption*/, QWidget* /*pWidget*/) override {}
+};
+
+bool ShowsLines(int nViewMode)
+{
+    return nViewMode == VIEW_MODE_EDIT || nViewMode == VIEW_MODE_REAR_EDIT;
 }
 
 } // namespace
@@ -60,6 +110,7 @@ void CCanvasView::UpdateCabinetInfo()
             pGroup->UpdateFromInfo();
         for (CCabinetItem* pCabinet : qAsConst(m_listCabinetItem))
             pCabinet->UpdateFromInfo();
+        IndexPortCabinets(); // a refresh may move cabinets to other ports
         for (CConnectLineItem* pLine : qAsConst(m_listLineItem))
             pLine->UpdatePosition();
     }
@@ -79,11 +130,14 @@ void CCanvasView::DeleteItems()
     std::copy_if(m_listCabinetItem.cbegin(), m_listCabinetItem.cend(), std::back_inserter(items),
                  [](const CCabinetItem* pCabinet) { return !pCabinet->parentItem(); });
     items.insert(items.end(), m_listLineItem.cbegin(), m_listLineItem.cend());
+    items.insert(items.end(), m_listSpareLine.cbegin(), m_listSpareLine.cend());
     std::stable_sort(items.begin(), items.end(),
                      [](const auto* a, const auto* b) { return a->zValue() < b->zValue(); });
 
     m_listDragged.clear();
     m_listLineItem.clear();
+    m_listSpareLine.clear();
+    m_mapPortCabinets.clear();
     m_listCabinetItem.clear();
     m_listGroupItem.clear();
     qDeleteAll(items);
@@ -92,6 +146,7 @@ void CCanvasView::DeleteItems()
 void CCanvasView::CreateItems()
 {
     const QScopedValueRollback updating(m_bItemUpdating, true);
+    m_nItemsCommit = m_pData->GetRecordCommits(); // before the records are read, so that a later commit counts
 
     GroupMap groupRecords;
     m_pData->GetGroupMap(groupRecords);
@@ -105,6 +160,7 @@ void CCanvasView::CreateItems()
     CabinetMap cabinetRecords;
     m_pData->GetCabinetMap(cabinetRecords);
     m_listCabinetItem = CreateCabinets(cabinetRecords);
+    IndexPortCabinets();
 
     QMap<int, QMap<int, CCabinetItem*>> strings;
     for (CCabinetItem* pCabinet : qAsConst(m_listCabinetItem)) {
@@ -121,37 +177,194 @@ void CCanvasView::CreateItems()
         m_pScene->addItem(pGroup);
     }
 
-    const int nViewMode = m_pData->GetViewMode();
-    if (nViewMode != VIEW_MODE_EDIT && nViewMode != VIEW_MODE_REAR_EDIT)
+    if (!ShowsLines(m_pData->GetViewMode()))
         return;
-    for (const QMap<int, CCabinetItem*>& string : qAsConst(strings))
-        CreateLines(string);
+    // Made here, among the other new items, rather than by the first step that needs one.
+    for (const CCabinetItem* pCabinet : qAsConst(m_listCabinetItem))
+        GetLineHolder(pCabinet->GetShownInfo().m_nLayerOrder);
+    for (const QMap<int, CCabinetItem*>& string : qAsConst(strings)) {
+        const SStringPlan plan = PlanString(string);
+        for (const auto& [pCabinet, nPos] : plan.marks)
+            pCabinet->SetStringPos(nPos);
+        for (const auto& [pFrom, pTo] : plan.links)
+            CreateLine(pFrom, pTo);
+    }
 }
 
-/// A gap in the positions leaves a gap in the arrows, and the string without a tail.
-void CCanvasView::CreateLines(const QMap<int, CCabinetItem*>& string)
+void CCanvasView::CreateLine(CCabinetItem* pFrom, CCabinetItem* pTo)
 {
-    if (string.size() == 1)
-        string.first()->SetStringPos(STRING_HEAD);
+    auto* pLine = new CConnectLineItem(pFrom, pTo);
+    pFrom->SetOutLine(pLine);
+    pTo->SetInLine(pLine);
+    const int nLayerOrder = qMax(pFrom->GetShownInfo().m_nLayerOrder, pTo->GetShownInfo().m_nLayerOrder);
+    pLine->setZValue(kZPerLayer * nLayerOrder + kLineZ);
+    m_pScene->addItem(pLine);
+    m_listLineItem.append(pLine);
+}
 
-    for (int i = 0; i + 1 < string.size(); ++i) {
-        CCabinetItem* pFrom = string.value(i);
-        CCabinetItem* pTo = string.value(i + 1);
-        if (!pFrom || !pTo)
-            continue;
-        if (i == 0)
-            pFrom->SetStringPos(STRING_HEAD);
-        if (i + 2 == string.size())
-            pTo->SetStringPos(STRING_TAIL);
+void CCanvasView::IndexPortCabinets()
+{
+    m_mapPortCabinets.clear();
+    for (CCabinetItem* pCabinet : qAsConst(m_listCabinetItem))
+        m_mapPortCabinets[pCabinet->GetShownInfo().m_nPort].append(pCabinet);
+}
 
-        auto* pLine = new CConnectLineItem(pFrom, pTo);
-        pFrom->SetOutLine(pLine);
-        pTo->SetInLine(pLine);
-        const int nLayerOrder = qMax(pFrom->GetShownInfo().m_nLayerOrder, pTo->GetShownInfo().m_nLayerOrder);
-        pLine->setZValue(kZPerLayer * nLayerOrder + kLineZ);
-        m_pScene->addItem(pLine);
-        m_listLineItem.append(pLine);
+bool CCanvasView::ArePortItemsCurrent() const
+{
+    return ShowsLines(m_pData->GetViewMode()) && m_pData->GetRecordCommits() == m_nItemsCommit;
+}
+
+std::pair<CabinetMap, CabinetMap> CCanvasView::GetPortRecords(int nPort) const
+{
+    std::pair<CabinetMap, CabinetMap> records;
+    auto& [connected, unconnected] = records;
+    if (!ArePortItemsCurrent()) {
+        m_pData->GetConnectedCabinets(nPort, connected);
+        m_pData->GetUnconnectedCabinets(nPort, unconnected);
+        return records;
     }
+    for (const CCabinetItem* pCabinet : m_mapPortCabinets.value(nPort)) {
+        SCanvasCabinetRecord* pRec = pCabinet->GetInfo();
+        if (!pRec->m_bRemoved && pRec->m_nPort == nPort)
+            (pRec->IsInString() ? connected : unconnected).insert(pRec->m_id, pRec);
+    }
+    return records;
+}
+
+/// The items end as a rebuild would make them, but only the cabinets whose position or marks changed, and the arrows
+/// that came or went, are touched and repainted.
+void CCanvasView::UpdateStringItems(int nPort)
+{
+    if (!ArePortItemsCurrent())
+        return UpdateCabinetItem();
+
+    {
+        const QScopedValueRollback updating(m_bItemUpdating, true);
+        m_listDragged.clear();
+
+        // In the records' order, so that of two cabinets at one position the same one wins as in a rebuild.
+        QList<CCabinetItem*> cabinets = m_mapPortCabinets.value(nPort);
+        std::sort(cabinets.begin(), cabinets.end(),
+                  [](const auto* a, const auto* b) { return a->GetShownInfo().m_id < b->GetShownInfo().m_id; });
+
+        QMap<int, CCabinetItem*> string;
+        QSet<CCabinetGroupItem*> groups;
+        for (CCabinetItem* pCabinet : qAsConst(cabinets)) {
+            if (m_pData->Read(pCabinet->GetInfo()->m_nTopologyIndex) != pCabinet->GetShownInfo().m_nTopologyIndex) {
+                pCabinet->UpdateFromInfo();
+                pCabinet->update();
+                if (auto* pGroup = qgraphicsitem_cast<CCabinetGroupItem*>(pCabinet->parentItem()))
+                    groups.insert(pGroup);
+            }
+            if (pCabinet->GetShownInfo().IsInString())
+                string.insert(pCabinet->GetShownInfo().m_nTopologyIndex, pCabinet);
+        }
+        const SStringPlan plan = PlanString(string);
+        RelinkString(cabinets, plan.links);
+
+        for (CCabinetGroupItem* pGroup : qAsConst(groups))
+            RestackGroup(pGroup);
+        QHash<CCabinetItem*, int> marks;
+        for (const auto& [pCabinet, nPos] : plan.marks)
+            marks.insert(pCabinet, nPos);
+        for (CCabinetItem* pCabinet : qAsConst(cabinets)) {
+            const int nPos = marks.value(pCabinet, STRING_INNER);
+            if (nPos == pCabinet->GetStringPos())
+                continue;
+            pCabinet->SetStringPos(nPos);
+            pCabinet->update();
+            if (CConnectLineItem* pLine = pCabinet->GetOutLine())
+                pLine->update(); // a head's arrow starts on its circle
+        }
+    }
+    ShowModeTip();
+    AnnounceItems();
+}
+
+/// Keeps the arrows that are still wanted, deletes the others and adds the missing ones.
+void CCanvasView::RelinkString(const QList<CCabinetItem*>& cabinets, const QVector<CabinetLink>& links)
+{
+    QHash<CabinetLink, CConnectLineItem*> old;
+    for (CCabinetItem* pCabinet : cabinets) {
+        if (CConnectLineItem* pLine = pCabinet->GetOutLine())
+            old.insert({pLine->GetStartItem(), pLine->GetEndItem()}, pLine);
+        pCabinet->SetInLine(nullptr);
+        pCabinet->SetOutLine(nullptr);
+    }
+    for (const auto& [pFrom, pTo] : links) {
+        if (CConnectLineItem* pLine = old.take({pFrom, pTo})) {
+            pFrom->SetOutLine(pLine);
+            pTo->SetInLine(pLine);
+        } else {
+            AddLine(pFrom, pTo);
+        }
+    }
+    if (old.isEmpty())
+        return;
+
+    const QSet<CConnectLineItem*> gone(old.cbegin(), old.cend());
+    const auto isGone = [&](CConnectLineItem* pLine) { return gone.contains(pLine); };
+    m_listLineItem.erase(std::remove_if(m_listLineItem.begin(), m_listLineItem.end(), isGone), m_listLineItem.end());
+    for (CConnectLineItem* pLine : gone)
+        RetireLine(pLine);
+}
+
+/// Adding an item to the top of the scene re-sorts all the others there, and removing one searches them, which a wall
+/// of thousands would pay for with each cabinet linked or cut. So an arrow that a step adds takes a spare one, or goes
+/// under the holder of its layer, which stacks where the arrows of that layer do.
+void CCanvasView::AddLine(CCabinetItem* pFrom, CCabinetItem* pTo)
+{
+    const int nLayerOrder = qMax(pFrom->GetShownInfo().m_nLayerOrder, pTo->GetShownInfo().m_nLayerOrder);
+    const double dZ = kZPerLayer * nLayerOrder + kLineZ;
+    CConnectLineItem* pLine = nullptr;
+    if (!m_listSpareLine.isEmpty()) {
+        pLine = m_listSpareLine.takeLast();
+        pLine->SetStartItem(pFrom);
+        pLine->SetEndItem(pTo);
+        pLine->UpdatePosition();
+    } else {
+        pLine = new CConnectLineItem(pFrom, pTo, GetLineHolder(nLayerOrder));
+    }
+    pLine->setZValue(dZ);
+    pFrom->SetOutLine(pLine);
+    pTo->SetInLine(pLine);
+    m_listLineItem.append(pLine);
+}
+
+QGraphicsItem* CCanvasView::GetLineHolder(int nLayerOrder)
+{
+    QGraphicsItem*& pHolder = m_mapLineHolder[nLayerOrder];
+    if (!pHolder) {
+        pHolder = new CLineHolder;
+        pHolder->setZValue(kZPerLayer * nLayerOrder + kLineZ);
+        m_pScene->addItem(pHolder);
+    }
+    return pHolder;
+}
+
+/// An arrow at the top of the scene stays there, hidden, for the next step to take.
+void CCanvasView::RetireLine(CConnectLineItem* pLine)
+{
+    if (pLine->parentItem()) {
+        delete pLine;
+        return;
+    }
+    pLine->hide();
+    pLine->SetStartItem(nullptr);
+    pLine->SetEndItem(nullptr);
+    m_listSpareLine.append(pLine);
+}
+
+/// A group stacks where the first of its cabinets that a rebuild would create lies.
+void CCanvasView::RestackGroup(CCabinetGroupItem* pGroup)
+{
+    const QList<CCabinetItem*> cabinets = pGroup->GetCabinets();
+    const auto first = std::min_element(cabinets.cbegin(), cabinets.cend(), [](const auto* a, const auto* b) {
+        return std::pair(GetCreationKey(a), a->GetShownInfo().m_id) <
+               std::pair(GetCreationKey(b), b->GetShownInfo().m_id);
+    });
+    if (first != cabinets.cend())
+        pGroup->setZValue((*first)->zValue());
 }
 
 void CCanvasView::AnnounceItems()

@@ -16,6 +16,8 @@ constexpr int kBandClearance = 4;
 constexpr double kMinBandSide = 5.0;
 /// Lets a band drawn along the faces contain the items' margins too.
 constexpr double kBandGrowth = 12.0;
+/// Below it the scene takes an item as not there.
+constexpr double kLeastSeenOpacity = 0.001;
 
 bool IsGroup(const QGraphicsItem* pItem)
 {
@@ -41,6 +43,18 @@ QGraphicsItem* CCanvasView::FindItemAt(QPointF ptScene) const
     const QList<QGraphicsItem*> items = m_pScene->items(ptScene);
     const auto it = std::find_if(items.begin(), items.end(), IsCabinetOrGroup);
     return it == items.end() ? nullptr : *it;
+}
+
+/// As the scene decides it, but without asking the scene, which would build the shape of every arrow for that.
+bool CCanvasView::HasItemAt(QPointF ptScene) const
+{
+    const auto isAt = [&](const QGraphicsItem* pItem) {
+        return pItem->isVisible() && pItem->effectiveOpacity() >= kLeastSeenOpacity &&
+               pItem->sceneBoundingRect().intersects(QRectF(ptScene, QSizeF(1, 1))) &&
+               pItem->contains(pItem->mapFromScene(ptScene));
+    };
+    return std::any_of(m_listCabinetItem.cbegin(), m_listCabinetItem.cend(), isAt) ||
+           std::any_of(m_listGroupItem.cbegin(), m_listGroupItem.cend(), isAt);
 }
 
 CCabinetItem* CCanvasView::FindCabinetAt(QPointF ptScene) const

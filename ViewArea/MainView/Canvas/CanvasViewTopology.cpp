@@ -74,31 +74,29 @@ void CCanvasView::ConnectTopologyAt(QPoint ptView)
 {
     g_pRuntimeControl->SetTopologyPort(m_nTopologyPort);
     if (ConnectAlong(AdvanceTopologyPath(mapToScene(ptView).toPoint())))
-        UpdateCabinetItem();
+        UpdateStringItems(m_nTopologyPort);
 }
 
 void CCanvasView::DisconnectTopologyAt(QPoint ptView)
 {
     g_pRuntimeControl->SetTopologyPort(m_nTopologyPort);
     const QPointF ptScene = mapToScene(ptView);
-    if (!FindItemAt(ptScene)) {
+    if (!HasItemAt(ptScene)) {
         g_pRuntimeControl->SetOperateMode(OPERATE_MODE_SELECT);
         UpdateCursor();
     } else if (DisconnectAlong(AdvanceTopologyPath(ptScene.toPoint()))) {
-        UpdateCabinetItem();
+        UpdateStringItems(m_nTopologyPort);
     }
 }
 
 bool CCanvasView::ConnectAlong(const QVector<QPoint>& path)
 {
-    CabinetMap cabinets;
-    m_pData->GetUnconnectedCabinets(m_nTopologyPort, cabinets);
-    const QList<SCanvasCabinetRecord*> touched = FindTouched(cabinets, path);
+    const auto [connected, unconnected] = GetPortRecords(m_nTopologyPort);
+    const QList<SCanvasCabinetRecord*> touched = FindTouched(unconnected, path);
     if (touched.isEmpty())
         return false;
 
-    m_pData->GetConnectedCabinets(m_nTopologyPort, cabinets);
-    int nNext = GetNextPosition(cabinets);
+    int nNext = GetNextPosition(connected);
     for (SCanvasCabinetRecord* pRec : touched)
         QueueTopologyIndex(pRec, nNext++);
     return true;
@@ -107,8 +105,7 @@ bool CCanvasView::ConnectAlong(const QVector<QPoint>& path)
 /// The string ends before the lowest position that is touched.
 bool CCanvasView::DisconnectAlong(const QVector<QPoint>& path)
 {
-    CabinetMap string;
-    m_pData->GetConnectedCabinets(m_nTopologyPort, string);
+    const CabinetMap string = GetPortRecords(m_nTopologyPort).first;
     const QList<SCanvasCabinetRecord*> touched = FindTouched(string, path);
     if (touched.isEmpty())
         return false;

@@ -1,4 +1,5 @@
 #include "CanvasFixture.h"
+#include "ConnectLineItem.h"
 
 #include <QScrollBar>
 
@@ -16,6 +17,71 @@ class CCanvasSelectingTest : public QObject
 
     std::unique_ptr<CCanvasFixture> m_pWall;
     QUuid m_groupId;
+
+    /// What decides how the canvas's cabinets, arrows and groups are drawn and stacked.
+    QStringList DescribeItems() const
+    {
+        const auto idOf = [](const CCabinetItem* pCabinet) {
+            return pCabinet ? QString::number(AllCabinets().keys().indexOf(pCabinet->GetShownInfo().m_id)) : "-";
+        };
+        const auto linkOf = [&](const CConnectLineItem* pLine) {
+            return pLine ? idOf(pLine->GetStartItem()) + ">" + idOf(pLine->GetEndItem()) : "none";
+        };
+        QStringList lines;
+        for (const CCabinetItem* pCabinet : m_pWall->Items<CCabinetItem>()) {
+            lines.append(QString("cabinet %1 mark %2 z %3 in %4 out %5")
+                             .arg(idOf(pCabinet))
+                             .arg(pCabinet->GetStringPos())
+                             .arg(pCabinet->zValue(), 0, 'g', 12)
+                             .arg(linkOf(pCabinet->GetInLine()), linkOf(pCabinet->GetOutLine())));
+        }
+        for (const CConnectLineItem* pLine : m_pWall->Items<CConnectLineItem>()) {
+            if (pLine->isVisible()) {
+                const QLineF link = pLine->line();
+                lines.append(QString("arrow %1 stacked at %2 from %3,%4 to %5,%6")
+                                 .arg(linkOf(pLine))
+                                 .arg(pLine->topLevelItem()->zValue())
+                                 .arg(link.x1())
+                                 .arg(link.y1())
+                                 .arg(link.x2())
+                                 .arg(link.y2()));
+            }
+        }
+        for (const CCabinetGroupItem* pGroup : m_pWall->Items<CCabinetGroupItem>())
+            lines.append(QString("group z %1").arg(pGroup->zValue(), 0, 'g', 12));
+        lines.sort();
+        return lines;
+    }
+
+    /// On a fresh wall: a cut in the middle of the string, a link across the group, a cut in it and a link back. The
+    /// items and the view after each move and each release; with bRebuild, of a rebuild made then.
+    QList<std::pair<QStringList, QImage>> RunWiringSteps(bool bRebuild)
+    {
+        cleanup();
+        init();
+        m_pWall->Menu(MENU_EDIT_TOPOLOGY);
+        m_pWall->Settle();
+        QList<std::pair<QStringList, QImage>> states;
+        const auto record = [&] {
+            if (bRebuild)
+                m_pWall->View()->UpdateCabinetItem();
+            states.append({DescribeItems(), m_pWall->View()->viewport()->grab().toImage()});
+        };
+        const auto drag = [&](const QList<QPoint>& path, Qt::MouseButton button) {
+            m_pWall->Press(path.first(), button);
+            for (const QPoint& pt : path.mid(1)) {
+                m_pWall->Move(pt);
+                record();
+            }
+            m_pWall->Release(path.last());
+            record();
+        };
+        drag({On(1), On(1) + QPoint(1, 1)}, Qt::RightButton);
+        drag({On(1), On(2), On(3), On(4)}, Qt::LeftButton);
+        drag({On(3), On(3) + QPoint(1, 1)}, Qt::RightButton);
+        drag({On(4), On(3)}, Qt::LeftButton);
+        return states;
+    }
 
 private slots:
     void init()
@@ -280,6 +346,21 @@ private slots:
         QCOMPARE(m_pWall->History(),
                  (Numbers{OPERATE_DISCONNECT, OPERATE_CONNECT, OPERATE_CONNECT, OPERATE_DISCONNECT}));
         QCOMPARE(g_pRuntimeControl->GetOperateMode(), OPERATE_MODE_SELECT);
+    }
+
+    /// Links and cuts update the string's items in place, and spare the arrows they take away for the next links. After
+    /// each step the canvas looks and stacks exactly as a rebuild from the records would make it.
+    void stepsLeaveTheItemsAsARebuildWould()
+    {
+        const QList<std::pair<QStringList, QImage>> steps = RunWiringSteps(false);
+        const QList<std::pair<QStringList, QImage>> rebuilt = RunWiringSteps(true);
+        QCOMPARE(steps.size(), rebuilt.size());
+        for (int i = 0; i < steps.size(); ++i) {
+            QCOMPARE(steps[i].first, rebuilt[i].first);
+            QVERIFY2(steps[i].second == rebuilt[i].second, qPrintable(QString("step %1 looks otherwise").arg(i)));
+        }
+        QCOMPARE(StringPositions(), (Numbers{0, 1, 2, 4, 3}));
+        VERIFY_IN_STEP(*m_pWall);
     }
 
     void linkingBehindAGapRepeatsNoPosition()

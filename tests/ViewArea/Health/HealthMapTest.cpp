@@ -18,6 +18,25 @@ constexpr QColor kNormal{93, 153, 51};
 constexpr QColor kWarning{229, 141, 25};
 constexpr QColor kError{204, 51, 51};
 
+/// Collects what a widget is asked to paint.
+class CPaintSpy : public QObject
+{
+public:
+    explicit CPaintSpy(QWidget* pWidget) { pWidget->installEventFilter(this); }
+
+    QRegion Painted() const { return m_painted; }
+
+    bool eventFilter(QObject* /*pWatched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion m_painted;
+};
+
 } // namespace
 
 /// The sensor map over one row of cabinets on port 0.
@@ -64,6 +83,13 @@ class CHealthMapTest : public QObject
     }
 
     void MoveCursor(QPoint pos) const { QCursor::setPos(Map()->viewport()->mapToGlobal(pos)); }
+
+    /// What a repaint of the whole viewport would put on the screen.
+    QImage WholeRepaint() const
+    {
+        Map()->viewport()->repaint();
+        return Screen();
+    }
 
     std::unique_ptr<CWallFixture> m_pWall;
 
@@ -133,6 +159,37 @@ private slots:
         QCOMPARE(LegendColors().size(), 3);
         QCOMPARE(Map()->items().size(), 1); // the tip
         QVERIFY(Map()->sceneRect().isEmpty());
+    }
+
+    /// Hovers and the tip repaint only the cells that they touch, scrolls all of the map; either way the screen ends as
+    /// a whole repaint would paint it.
+    void repaintsOnlyWhatChanged()
+    {
+        Sim().Receivers().EditReceiver(0, 2, [](auto& card) { card.m_dTemperature = 70; });
+        MoveCursor(CabinetPos(0));
+        QTRY_VERIFY(Tip()->isVisible() && !Tip()->GetText().isEmpty());
+        Screen();
+
+        const CPaintSpy paints(Map()->viewport());
+        MoveCursor(CabinetPos(1));
+        QTRY_COMPARE(Tip()->pos(), Map()->mapToScene(CabinetPos(1)));
+        const QImage hovered = Screen();
+        QVERIFY(!paints.Painted().isEmpty());
+        QVERIFY(!QRegion(Map()->viewport()->rect()).subtracted(paints.Painted()).isEmpty());
+        QCOMPARE(hovered, WholeRepaint());
+        QCOMPARE(hovered.pixelColor(CabinetPos(2)), kError);
+
+        Sim().Receivers().EditReceiver(0, 1, [](auto& card) { card.m_dTemperature = 70; });
+        QTRY_COMPARE(Screen().pixelColor(CabinetPos(1) + QPoint(20, -20)), kError);
+        QCOMPARE(Screen(), WholeRepaint());
+
+        MoveCursor({300, -10}); // a resting tip would follow the scroll
+        QTRY_VERIFY(!Tip()->isVisible());
+        Map()->scale(3, 3);
+        m_pWall->Settle();
+        Map()->horizontalScrollBar()->setValue(Map()->horizontalScrollBar()->value() + 40);
+        const QImage scrolled = Screen();
+        QCOMPARE(scrolled, WholeRepaint());
     }
 
     void zoomLastsUntilTheViewIsResized()

@@ -119,6 +119,8 @@ bool CCanvasViewData::Commit(const SCanvasSnapshot& changes)
     m_settings = changes.m_settings;
     PutRecords(m_mapGroup, changes.m_groups);
     PutRecords(m_mapCabinet, changes.m_cabinets);
+    if (!changes.m_cabinets.empty() || !changes.m_groups.empty())
+        ++m_nRecordCommits;
     return true;
 }
 

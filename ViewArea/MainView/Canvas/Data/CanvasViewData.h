@@ -70,6 +70,8 @@ public:
     /// Stores the settings and the listed records in one step. Refused when the store has been edited since the
     /// snapshot of that revision.
     bool Commit(const SCanvasSnapshot& changes);
+    /// Grows with every commit that changes records, so that what was built from them can tell whether it is current.
+    quint64 GetRecordCommits() const { return Read(m_nRecordCommits); }
 
     /// The lists hold the clipboard's own records.
     SCanvasClipboard GetClipboard() const { return Read(m_clipboard); }
@@ -180,6 +182,7 @@ private:
 
     mutable QReadWriteLock m_lock;
     quint64 m_nRevision = 0; ///< grows with every write but the detector's
+    quint64 m_nRecordCommits = 0;
     SCanvasSettings m_settings;
     CabinetMap m_mapCabinet; ///< owns its records
     GroupMap m_mapGroup;     ///< owns its records

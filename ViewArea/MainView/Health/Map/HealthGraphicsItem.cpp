@@ -36,6 +36,11 @@ void CHealthGraphicsItem::SetZOrder(int nZ)
     setZValue(nZ);
 }
 
+int CHealthGraphicsItem::GetState() const
+{
+    return m_operations.GetState(m_nPort, m_nPos);
+}
+
 QString CHealthGraphicsItem::GetTipText() const
 {
     return m_operations.GetInfoOp()->GetTipText(m_nPort, m_nPos);
@@ -45,7 +50,7 @@ void CHealthGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsIte
 {
     static const QPen outline(Qt::black, 0);
     static const QPen hoverOutline(Qt::white, 0);
-    const QBrush* pFill = FindStateBrush(m_operations.GetState(m_nPort, m_nPos));
+    const QBrush* pFill = FindStateBrush(GetState());
     painter->setPen(option->state.testFlag(QStyle::State_MouseOver) ? hoverOutline : outline);
     painter->setBrush(pFill ? *pFill : brush());
     painter->drawRect(rect());

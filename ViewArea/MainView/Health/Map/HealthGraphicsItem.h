@@ -17,6 +17,9 @@ public:
     /// Under the pointer the item rises one above this.
     void SetZOrder(int nZ);
     bool IsHovered() const { return m_bHovered; }
+    const QUuid& GetId() const { return m_id; }
+    /// The EnHealthState that it is painted in.
+    int GetState() const;
     QString GetTipText() const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

@@ -33,7 +33,9 @@ CHealthGraphicsView::CHealthGraphicsView(QWidget* parent)
     setMouseTracking(true);
     setAlignment(Qt::AlignCenter);
     setTransformationAnchor(AnchorViewCenter);
-    setViewportUpdateMode(FullViewportUpdate);
+    // A hover, or the tip as it follows the pointer, repaints the few cells that it touches. Readings, pages, zooms
+    // and scrolls repaint the whole map, as they change all of it.
+    setViewportUpdateMode(BoundingRectViewportUpdate);
     setScene(new QGraphicsScene(this));
     scene()->addItem(m_pTip);
     ensurePolished();
@@ -135,6 +137,30 @@ void CHealthGraphicsView::hideEvent(QHideEvent* event)
     DropTip();
 }
 
+void CHealthGraphicsView::showEvent(QShowEvent* event)
+{
+    QGraphicsView::showEvent(event);
+    m_shownPaint = EnShownPaint::AWAITED;
+}
+
+/// Qt asks for the repaint of a shown widget, and of its viewport, twice: with the show, and again by requests that it
+/// posts. Once the first has painted all of the map, these would paint it again, unchanged; so a page opens in the
+/// time of one paint. Any later paint ends this, so that a request that comes from it is kept.
+bool CHealthGraphicsView::IsRepaintOfShow(const QEvent* event) const
+{
+    return event->type() == QEvent::UpdateLater && m_shownPaint == EnShownPaint::DONE;
+}
+
+bool CHealthGraphicsView::event(QEvent* event)
+{
+    return IsRepaintOfShow(event) || QGraphicsView::event(event);
+}
+
+bool CHealthGraphicsView::viewportEvent(QEvent* event)
+{
+    return IsRepaintOfShow(event) || QGraphicsView::viewportEvent(event);
+}
+
 void CHealthGraphicsView::FollowCursor()
 {
     m_pHoverItem = GetHoverItem(m_pointerPos); // zooming and scrolling bring other cabinets under a resting pointer
@@ -174,6 +200,8 @@ void CHealthGraphicsView::wheelEvent(QWheelEvent* event)
 
 void CHealthGraphicsView::paintEvent(QPaintEvent* event)
 {
+    const bool bWhole = QRegion(viewport()->rect()).subtracted(event->region()).isEmpty();
+    m_shownPaint = m_shownPaint == EnShownPaint::AWAITED && bWhole ? EnShownPaint::DONE : EnShownPaint::NONE;
     m_operations.FetchSettings();
     QGraphicsView::paintEvent(event);
 
@@ -181,6 +209,13 @@ void CHealthGraphicsView::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     PaintCaption(painter, m_operations.GetInfoOp()->GetName());
     PaintLegend(painter, viewport()->width(), nViewType != HEALTH_VIEW_FAN && nViewType != HEALTH_VIEW_POWER);
+}
+
+/// Scrolling shifts the viewport's pixels, and would take the caption and the legend along.
+void CHealthGraphicsView::scrollContentsBy(int dx, int dy)
+{
+    QGraphicsView::scrollContentsBy(dx, dy);
+    viewport()->update();
 }
 
 void CHealthGraphicsView::resizeEvent(QResizeEvent* event)

@@ -33,14 +33,19 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void DeleteItems();
     void FollowCursor();
     void HideTipOffCabinets();
     void DropTip();
+    bool IsRepaintOfShow(const QEvent* event) const;
 
     CHealthInfoOpManage m_operations;
     QList<CHealthGraphicsItem*> m_listItem; ///< owned, in the order of the placements
@@ -51,4 +56,10 @@ private:
     CDeferredUpdate* const m_pItemUpdate;
     QSize m_fittedSize;
     QPoint m_pointerPos; ///< in the viewport, at the last move; asking the window system for it is costly
+    enum class EnShownPaint
+    {
+        NONE,
+        AWAITED,
+        DONE,
+    } m_shownPaint = EnShownPaint::NONE; ///< of the whole viewport, since the view was last shown
 };
