@@ -49,6 +49,27 @@ QList<SCanvasCabinetRecord*> MakeArray(SCanvasCabinetRecord model, const SArrayL
     return records;
 }
 
+/// Whether the cabinets already stand in every cell of the array, each of the first one's type and size.
+bool IsLaidOutAs(const CabinetMap& cabinets, const SArrayLayout& layout, QSize pitch)
+{
+    if (cabinets.size() != layout.CountCells())
+        return false;
+    const SCanvasCabinetRecord& first = *cabinets.first();
+    std::set<std::pair<qint64, qint64>> corners;
+    for (const SCanvasCabinetRecord* pRec : cabinets) {
+        if (pRec->m_nType != first.m_nType || pRec->GetRect().size() != first.GetRect().size())
+            return false;
+        corners.emplace(pRec->m_nX, pRec->m_nY);
+    }
+    for (qint64 i = 0; i < layout.CountCells(); ++i) {
+        const qint64 nX = layout.origin.x() + i / layout.count.height() * pitch.width();
+        const qint64 nY = layout.origin.y() + i % layout.count.height() * pitch.height();
+        if (corners.count({nX, nY}) == 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 /// The cabinets have to be alike, but need not fill the frame.
@@ -245,6 +266,9 @@ void CCanvasView::ResizeArray(int nRows, int nCols)
     const QSize pitch = g_pRuntimeControl->GetAddCabinetSize();
     if (layout.count.isEmpty() || pitch.isEmpty() || first.GetRect().isEmpty() ||
         layout.CountCells() > GetPortRoom(first.m_nPort, ids))
+        return;
+    // Laying them out again would only give them new ids.
+    if (IsLaidOutAs(selection, layout, pitch))
         return;
 
     const int nTouchedPort = GetCommonPort(selection);
