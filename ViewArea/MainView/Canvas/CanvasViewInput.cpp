@@ -195,9 +195,13 @@ void CCanvasView::mouseDoubleClickEvent(QMouseEvent* event)
     ArmDrag(pPressed ? pPressed : FindItemAt(mapToScene(event->pos())), event->pos());
 }
 
+/// Any other key ends a run of arrows at once, even a modifier alone: the host may offer its undo only once the run
+/// has been recorded, and the Ctrl of a Ctrl+Z comes first.
 void CCanvasView::keyPressEvent(QKeyEvent* event)
 {
     const int nKey = event->key();
+    if (!IsArrowKey(nKey))
+        EndNudge();
     if (event->matches(QKeySequence::Cut)) {
         ActionSlots(ACTION_CUT);
         return;
@@ -211,7 +215,6 @@ void CCanvasView::keyPressEvent(QKeyEvent* event)
     if ((nKey == Qt::Key_Escape || nKey == Qt::Key_Enter) && GetOperateMode() == OPERATE_MODE_ADD) {
         LeaveAddMode();
     } else if (IsRealSpace(event)) {
-        EndNudge();
         m_bSpaceHeld = true;
         g_pRuntimeControl->SetOperateMode(OPERATE_MODE_PAN);
         UpdateCursor();
