@@ -310,6 +310,7 @@ private:
     /// An arrow pressed while a mouse button is held does nothing.
     void PressNudgeKey(int nKey);
     void ReleaseNudgeKey(int nKey);
+    void ReleaseNudgeKeys();
     QList<QUuid> GetSelectedIds() const;
     /// The host may change the selection while the keys rest.
     void EndNudgeOfOtherSelection();

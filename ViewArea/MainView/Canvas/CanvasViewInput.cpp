@@ -290,4 +290,6 @@ void CCanvasView::focusOutEvent(QFocusEvent* event)
     QGraphicsView::focusOutEvent(event);
     if (m_bSpaceHeld || event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
         LoseInput();
+    else
+        ReleaseNudgeKeys(); // the focus went to another widget of the window, by Tab or a click
 }

@@ -278,6 +278,22 @@ private slots:
         QCOMPARE(PosOf(2), QPoint(356, 100));
     }
 
+    /// The release of an arrow held while the focus moves on goes elsewhere: the run still ends after the pause.
+    void aRunOfArrowsEndsWhenTheFocusGoesElsewhere()
+    {
+        m_pWall->Select({0});
+        for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
+            const int nSteps = m_pWall->History().size();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(m_pWall->View(), &press);
+            QFocusEvent focusOut(QEvent::FocusOut, reason);
+            QApplication::sendEvent(m_pWall->View(), &focusOut);
+            QTRY_COMPARE(m_pWall->History().size(), nSteps + 1);
+        }
+        VERIFY_IN_STEP(*m_pWall);
+        QCOMPARE(PosOf(0), QPoint(100, 102));
+    }
+
     /// An arrow pressed while the mouse drags does nothing, so the drag's own step is all there is to redo.
     void anArrowDuringADragDoesNothing()
     {
