@@ -273,10 +273,12 @@ void CChromaBmpItem::FinishDrag()
     const QPointF travel = GetHeldRect().center() - m_ptPressCentre;
     const bool bBack = qAbs(travel.x()) < 0.5 && qAbs(travel.y()) < 0.5;
     if (std::exchange(m_bMarkerMoved, false)) {
-        if (!bBack)
+        if (!bBack) {
             RecordOperation(m_bInputMarker ? kInputOperations[m_nMarker] : kTargetOperations[m_nMarker]);
-        else if (m_restorePress)
+        } else if (m_restorePress) {
             m_restorePress();
+            UpdateGamut(); // no worker reports a store that the controls merely catch up with
+        }
     }
     m_restorePress = nullptr;
     m_nMarker = MARKER_NONE;
