@@ -154,10 +154,12 @@ QVector<QRect> CCanvasView::GetSnapTargets(const QRect& rcMoved, bool bWithSelec
 /// Copies that end exactly on their sources would hide there, so they go again and the drag records nothing.
 void CCanvasView::RecordDrag()
 {
-    const bool bCopying = !m_setCopySources.isEmpty();
-    const bool bCopiesOnSources = bCopying && GetFaceBounds(m_pScene->selectedItems()) == m_rcCopySources;
+    // The host may have changed the selection meanwhile, and then the copies stay.
+    const bool bCopiesOnSources = !m_listCopies.isEmpty() && GetSelectedCabinets(true).keys() == m_listCopies &&
+                                  GetFaceBounds(m_pScene->selectedItems()) == m_rcCopySources;
     m_setCopySources.clear();
     m_rcCopySources = QRect();
+    m_listCopies.clear();
     if (bCopiesOnSources) {
         const CEditScope edit(m_pData);
         DeleteSelection();

@@ -84,6 +84,7 @@ void CCanvasView::ResetGesture()
     m_bDragFollowing = m_bDragMoved = false;
     m_setCopySources.clear();
     m_rcCopySources = QRect();
+    m_listCopies.clear();
     m_bAddPressed = m_bResizing = false;
     qApp->removeEventFilter(this);
     m_listDragged.clear();
