@@ -32,13 +32,19 @@ SCanvasCabinetRecord MakeSibling(const SCanvasCabinetRecord& rec)
     return sibling;
 }
 
+/// The top-left corner of a cell, counted column by column; it may lie beyond the coordinates that a cabinet can have.
+std::pair<qint64, qint64> GetCellCorner(const SArrayLayout& layout, QSize pitch, qint64 nCell)
+{
+    return {layout.origin.x() + nCell / layout.count.height() * pitch.width(),
+            layout.origin.y() + nCell % layout.count.height() * pitch.height()};
+}
+
 /// Column by column, with string positions counting on from the model's.
 QList<SCanvasCabinetRecord*> MakeArray(SCanvasCabinetRecord model, const SArrayLayout& layout, QSize pitch)
 {
     QList<SCanvasCabinetRecord*> records;
     for (qint64 i = 0; i < layout.CountCells(); ++i, ++model.m_nTopologyIndex) {
-        const qint64 nX = layout.origin.x() + i / layout.count.height() * pitch.width();
-        const qint64 nY = layout.origin.y() + i % layout.count.height() * pitch.height();
+        const auto [nX, nY] = GetCellCorner(layout, pitch, i);
         if (nX + model.m_nWidth > kMaxCoordinate || nY + model.m_nHeight > kMaxCoordinate)
             continue;
         model.m_id = QUuid::createUuid();
@@ -62,9 +68,7 @@ bool IsLaidOutAs(const CabinetMap& cabinets, const SArrayLayout& layout, QSize p
         corners.emplace(pRec->m_nX, pRec->m_nY);
     }
     for (qint64 i = 0; i < layout.CountCells(); ++i) {
-        const qint64 nX = layout.origin.x() + i / layout.count.height() * pitch.width();
-        const qint64 nY = layout.origin.y() + i % layout.count.height() * pitch.height();
-        if (corners.count({nX, nY}) == 0)
+        if (corners.count(GetCellCorner(layout, pitch, i)) == 0)
             return false;
     }
     return true;
