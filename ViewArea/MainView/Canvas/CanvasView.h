@@ -223,6 +223,7 @@ private:
 
     QSet<QUuid> m_setCopySources; ///< the cabinets that the running Alt-drag has copied; no snap targets for the copies
     QRect m_rcCopySources;        ///< their faces' bounds
+    QList<QUuid> m_listCopies;    ///< the copies that it drags, in id order
     bool m_bPressedOnItem = false; ///< on one that can be dragged
     bool m_bAltDragArmed = false;
     QPoint m_ptDragPress; ///< in the viewport
@@ -310,6 +311,7 @@ private:
     /// An arrow pressed while a mouse button is held does nothing.
     void PressNudgeKey(int nKey);
     void ReleaseNudgeKey(int nKey);
+    void ReleaseNudgeKeys();
     QList<QUuid> GetSelectedIds() const;
     /// The host may change the selection while the keys rest.
     void EndNudgeOfOtherSelection();

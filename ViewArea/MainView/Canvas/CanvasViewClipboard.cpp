@@ -96,6 +96,10 @@ bool CCanvasView::DuplicateSelection()
     m_rcCopySources = GetFaceBounds(m_pScene->selectedItems());
     m_pSendWorker->Flush(); // the press's own selecting would otherwise arrive after the deselecting
     InsertCopies(cabinets, CopyRecords(GetSelectedGroups()));
+    m_listCopies.clear();
+    for (const SCanvasCabinetRecord* pRec : cabinets)
+        m_listCopies.append(pRec->m_id);
+    std::sort(m_listCopies.begin(), m_listCopies.end());
     UpdateCabinetItem();
     m_pData->SetDragging(true); // so that the release records the copies even when they snap back
     return true;

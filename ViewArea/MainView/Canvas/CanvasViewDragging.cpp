@@ -1,6 +1,7 @@
 #include "CanvasView.h"
 
 #include "CabinetItem.h"
+#include "CanvasDataSendThread.h"
 #include "ItemTools.h"
 #include "PreferenceControl.h"
 #include "Snapping.h"
@@ -150,10 +151,23 @@ QVector<QRect> CCanvasView::GetSnapTargets(const QRect& rcMoved, bool bWithSelec
 }
 
 /// However the drag ends. Moves of less than the items' own drag distance count too, so that undo covers every place.
+/// Copies that end exactly on their sources would hide there, so they go again and the drag records nothing.
 void CCanvasView::RecordDrag()
 {
-    if (std::exchange(m_bDragMoved, false) || m_pData->IsDragging())
+    // The host may have changed the selection meanwhile, and then the copies stay.
+    const bool bCopiesOnSources = !m_listCopies.isEmpty() && GetSelectedCabinets(true).keys() == m_listCopies &&
+                                  GetFaceBounds(m_pScene->selectedItems()) == m_rcCopySources;
+    m_setCopySources.clear();
+    m_rcCopySources = QRect();
+    m_listCopies.clear();
+    if (bCopiesOnSources) {
+        const CEditScope edit(m_pData);
+        DeleteSelection();
+        m_pSendWorker->Flush();
+        m_bDragMoved = false;
+    } else if (std::exchange(m_bDragMoved, false) || m_pData->IsDragging()) {
         RecordEdit(OPERATE_MOVE_CABINET);
+    }
     m_pData->SetDragging(false);
 }
 

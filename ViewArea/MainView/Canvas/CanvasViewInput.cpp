@@ -84,6 +84,7 @@ void CCanvasView::ResetGesture()
     m_bDragFollowing = m_bDragMoved = false;
     m_setCopySources.clear();
     m_rcCopySources = QRect();
+    m_listCopies.clear();
     m_bAddPressed = m_bResizing = false;
     qApp->removeEventFilter(this);
     m_listDragged.clear();
@@ -195,9 +196,13 @@ void CCanvasView::mouseDoubleClickEvent(QMouseEvent* event)
     ArmDrag(pPressed ? pPressed : FindItemAt(mapToScene(event->pos())), event->pos());
 }
 
+/// Any other key ends a run of arrows at once, even a modifier alone: the host may offer its undo only once the run
+/// has been recorded, and the Ctrl of a Ctrl+Z comes first.
 void CCanvasView::keyPressEvent(QKeyEvent* event)
 {
     const int nKey = event->key();
+    if (!IsArrowKey(nKey))
+        EndNudge();
     if (event->matches(QKeySequence::Cut)) {
         ActionSlots(ACTION_CUT);
         return;
@@ -211,7 +216,6 @@ void CCanvasView::keyPressEvent(QKeyEvent* event)
     if ((nKey == Qt::Key_Escape || nKey == Qt::Key_Enter) && GetOperateMode() == OPERATE_MODE_ADD) {
         LeaveAddMode();
     } else if (IsRealSpace(event)) {
-        EndNudge();
         m_bSpaceHeld = true;
         g_pRuntimeControl->SetOperateMode(OPERATE_MODE_PAN);
         UpdateCursor();
@@ -287,4 +291,6 @@ void CCanvasView::focusOutEvent(QFocusEvent* event)
     QGraphicsView::focusOutEvent(event);
     if (m_bSpaceHeld || event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
         LoseInput();
+    else
+        ReleaseNudgeKeys(); // the focus went to another widget of the window, by Tab or a click
 }

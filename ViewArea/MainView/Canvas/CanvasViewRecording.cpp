@@ -80,6 +80,14 @@ void CCanvasView::ReleaseNudgeKey(int nKey)
         m_pNudgePause->start(kNudgePauseMs);
 }
 
+/// Their releases will go to whichever widget has the focus now, so the pause begins at once.
+void CCanvasView::ReleaseNudgeKeys()
+{
+    m_setNudgeKeys.clear();
+    if (m_bNudging)
+        m_pNudgePause->start(kNudgePauseMs);
+}
+
 /// The run spans many events, in which the host may change the wall too, so only the nudged cabinets are compared.
 void CCanvasView::EndNudge()
 {

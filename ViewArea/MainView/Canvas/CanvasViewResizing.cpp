@@ -32,13 +32,19 @@ SCanvasCabinetRecord MakeSibling(const SCanvasCabinetRecord& rec)
     return sibling;
 }
 
+/// The top-left corner of a cell, counted column by column; it may lie beyond the coordinates that a cabinet can have.
+std::pair<qint64, qint64> GetCellCorner(const SArrayLayout& layout, QSize pitch, qint64 nCell)
+{
+    return {layout.origin.x() + nCell / layout.count.height() * pitch.width(),
+            layout.origin.y() + nCell % layout.count.height() * pitch.height()};
+}
+
 /// Column by column, with string positions counting on from the model's.
 QList<SCanvasCabinetRecord*> MakeArray(SCanvasCabinetRecord model, const SArrayLayout& layout, QSize pitch)
 {
     QList<SCanvasCabinetRecord*> records;
     for (qint64 i = 0; i < layout.CountCells(); ++i, ++model.m_nTopologyIndex) {
-        const qint64 nX = layout.origin.x() + i / layout.count.height() * pitch.width();
-        const qint64 nY = layout.origin.y() + i % layout.count.height() * pitch.height();
+        const auto [nX, nY] = GetCellCorner(layout, pitch, i);
         if (nX + model.m_nWidth > kMaxCoordinate || nY + model.m_nHeight > kMaxCoordinate)
             continue;
         model.m_id = QUuid::createUuid();
@@ -47,6 +53,25 @@ QList<SCanvasCabinetRecord*> MakeArray(SCanvasCabinetRecord model, const SArrayL
         records.append(new SCanvasCabinetRecord(model));
     }
     return records;
+}
+
+/// Whether the cabinets already stand in every cell of the array, each of the first one's type and size.
+bool IsLaidOutAs(const CabinetMap& cabinets, const SArrayLayout& layout, QSize pitch)
+{
+    if (cabinets.size() != layout.CountCells())
+        return false;
+    const SCanvasCabinetRecord& first = *cabinets.first();
+    std::set<std::pair<qint64, qint64>> corners;
+    for (const SCanvasCabinetRecord* pRec : cabinets) {
+        if (pRec->m_nType != first.m_nType || pRec->GetRect().size() != first.GetRect().size())
+            return false;
+        corners.emplace(pRec->m_nX, pRec->m_nY);
+    }
+    for (qint64 i = 0; i < layout.CountCells(); ++i) {
+        if (corners.count(GetCellCorner(layout, pitch, i)) == 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -245,6 +270,9 @@ void CCanvasView::ResizeArray(int nRows, int nCols)
     const QSize pitch = g_pRuntimeControl->GetAddCabinetSize();
     if (layout.count.isEmpty() || pitch.isEmpty() || first.GetRect().isEmpty() ||
         layout.CountCells() > GetPortRoom(first.m_nPort, ids))
+        return;
+    // Laying them out again would only give them new ids.
+    if (IsLaidOutAs(selection, layout, pitch))
         return;
 
     const int nTouchedPort = GetCommonPort(selection);

@@ -6,6 +6,7 @@
 #include <QGraphicsItem>
 
 #include <array>
+#include <functional>
 
 class CDynaViewData;
 
@@ -106,7 +107,9 @@ private:
     bool m_bWhiteOnLocus = false; ///< white is given by a temperature and slides along the daylight locus
 
     bool m_bDragging = false;
-    bool m_bMarkerMoved = false; ///< the held marker has been written since the press
+    bool m_bMarkerMoved = false;          ///< the held marker has been written since the press
+    QPointF m_ptPressCentre;              ///< of the held marker, as the press found it
+    std::function<void()> m_restorePress; ///< writes back what the store held for the held marker at the press
     EnMarker m_nMarker = MARKER_NONE;
     bool m_bInputMarker = false;
 };

@@ -170,6 +170,17 @@ void CChromaBmpItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_bDragging = hit.marker != MARKER_NONE;
     m_bMarkerMoved = false;
     event->setAccepted(m_bDragging); // the view pans on a press that is left to it
+    if (!m_bDragging)
+        return;
+
+    m_ptPressCentre = GetHeldRect().center();
+    if (m_bInputMarker) {
+        m_restorePress = [this, input = m_pData->GetInputColorSpace()] { m_pData->SetInputColorSpace(input); };
+    } else if (const std::optional<SCabinetParam> type = GetShownType(*m_pData)) {
+        m_restorePress = [this, nType = static_cast<uint>(type->nType), cabinet = type->colorSpace] {
+            m_pData->SetCabinetColorSpace(nType, cabinet);
+        };
+    }
 }
 
 void CChromaBmpItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
@@ -257,9 +268,19 @@ void CChromaBmpItem::FinishDrag()
 {
     if (!std::exchange(m_bDragging, false))
         return;
-    // A click on a marker changes nothing, and would make an undo step that seems to do nothing.
-    if (std::exchange(m_bMarkerMoved, false))
-        RecordOperation(m_bInputMarker ? kInputOperations[m_nMarker] : kTargetOperations[m_nMarker]);
+    // A click on a marker changes nothing, and would make an undo step that seems to do nothing. A marker brought
+    // back to its own pixel gets back the very values and states that it had, which the moves have overwritten.
+    const QPointF travel = GetHeldRect().center() - m_ptPressCentre;
+    const bool bBack = qAbs(travel.x()) < 0.5 && qAbs(travel.y()) < 0.5;
+    if (std::exchange(m_bMarkerMoved, false)) {
+        if (!bBack) {
+            RecordOperation(m_bInputMarker ? kInputOperations[m_nMarker] : kTargetOperations[m_nMarker]);
+        } else if (m_restorePress) {
+            m_restorePress();
+            UpdateGamut(); // no worker reports a store that the controls merely catch up with
+        }
+    }
+    m_restorePress = nullptr;
     m_nMarker = MARKER_NONE;
     setCursor(Qt::OpenHandCursor);
 }

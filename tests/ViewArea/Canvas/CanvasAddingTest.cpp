@@ -387,6 +387,13 @@ private slots:
         VERIFY_IN_STEP(*m_pWall);
         QCOMPARE(DescribeString({200, 200}), "0,0 0,1 0,2 1,2 1,1 1,0");
         QCOMPARE(m_pWall->History(), (Numbers{OPERATE_ADD_CABINET, OPERATE_ADD_CABINET}));
+
+        // The size that it has already changes nothing.
+        const QList<QUuid> ids = AllCabinets().keys();
+        m_pWall->Property(PROPERTY_ARRAY_SIZE, QSize(3, 2));
+        VERIFY_IN_STEP(*m_pWall);
+        QCOMPARE(AllCabinets().keys(), ids);
+        QCOMPARE(m_pWall->History(), (Numbers{OPERATE_ADD_CABINET, OPERATE_ADD_CABINET}));
     }
 
     void cabinetsOfOtherPortsMakeNoRoom()

@@ -278,6 +278,22 @@ private slots:
         QCOMPARE(PosOf(2), QPoint(356, 100));
     }
 
+    /// The release of an arrow held while the focus moves on goes elsewhere: the run still ends after the pause.
+    void aRunOfArrowsEndsWhenTheFocusGoesElsewhere()
+    {
+        m_pWall->Select({0});
+        for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
+            const int nSteps = m_pWall->History().size();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(m_pWall->View(), &press);
+            QFocusEvent focusOut(QEvent::FocusOut, reason);
+            QApplication::sendEvent(m_pWall->View(), &focusOut);
+            QTRY_COMPARE(m_pWall->History().size(), nSteps + 1);
+        }
+        VERIFY_IN_STEP(*m_pWall);
+        QCOMPARE(PosOf(0), QPoint(100, 102));
+    }
+
     /// An arrow pressed while the mouse drags does nothing, so the drag's own step is all there is to redo.
     void anArrowDuringADragDoesNothing()
     {
@@ -310,6 +326,16 @@ private slots:
         m_pWall->Settle();
 
         m_pWall->Drag({On(2), On(2) + QPoint(300, 0), On(2)});
+        // Copies that end on their sources, brought back or pinned by the canvas's corner, go again.
+        m_pWall->Select({0});
+        m_pWall->Drag({On(0), On(0) + QPoint(2, 0), On(0)}, Qt::LeftButton, Qt::AltModifier);
+        g_pCabinetControl->SetCabinetPos(CabinetId(5), {0, 0});
+        m_pWall->Settle();
+        m_pWall->Select({5});
+        m_pWall->Drag({{30, 30}, {32, 30}, {10, 10}}, Qt::LeftButton, Qt::AltModifier);
+        VERIFY_IN_STEP(*m_pWall);
+        QCOMPARE(AllCabinets().size(), 7);
+        QCOMPARE(PosOf(5), QPoint(0, 0));
         SetMode(*m_pWall, OPERATE_MODE_TOPOLOGY);
         m_pWall->Drag({On(0), On(1), On(2)}); // the string runs so already
         SetMode(*m_pWall, OPERATE_MODE_SELECT);

@@ -167,6 +167,15 @@ private slots:
         for (int nOperation = OPERATE_INPUT_GAMUT_R; nOperation <= OPERATE_CABINET_GAMUT_B; ++nOperation) {
             const QPointF start = GetPoint(nOperation);
             const QColor free = ColorAt(kFreeSpot);
+            // Out and back to where it was: no step, and the marker as it was.
+            Press(start);
+            Move(kFreeSpot);
+            Move(start);
+            Release();
+            m_pWall->Settle();
+            QCOMPARE(Records(), {});
+            QCOMPARE(GetPoint(nOperation), start);
+
             Drag(start, kFreeSpot);
             QVERIFY(IsAt(nOperation, kFreeSpot));
             QCOMPARE(Records(), {nOperation});

@@ -5,9 +5,12 @@
 #include "TestMain.h"
 #include "ViewArea.h"
 
+#include <QGraphicsView>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 class CHostTest : public QObject
 {
@@ -110,6 +113,42 @@ private slots:
         QCOMPARE(g_pRuntimeControl->GetCurrentView(), CUi::VIEW_ONLINE);
         QMetaObject::invokeMethod(pHub, "SignalExpandProperty", Q_ARG(bool, false));
         QVERIFY(!window.findChild<CSidePanel*>()->isVisible());
+    }
+
+    /// The Ctrl of a Ctrl+Z ends the run of arrows before the pause would, so the menu's undo is there to take it back.
+    void undoesANudgeAtOnceByTheMenuShortcut()
+    {
+        CSimulation simulation;
+        simulation.LoadSampleWall();
+        CHostWindow window(simulation);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(!g_pRuntimeControl->CanUndo());
+
+        QMap<QUuid, SCabinetInfo> cabinets;
+        g_pCabinetControl->GetCabinetMap(cabinets);
+        const auto cabinet = std::find_if(cabinets.cbegin(), cabinets.cend(), [](const SCabinetInfo& info) {
+            return info.groupId.isNull() && !info.bLocked;
+        });
+        QVERIFY(cabinet != cabinets.cend());
+        const QPoint ptStart(cabinet->nX, cabinet->nY);
+        const auto position = [&] {
+            g_pCabinetControl->GetCabinetMap(cabinets);
+            return QPoint(cabinets.value(cabinet.key()).nX, cabinets.value(cabinet.key()).nY);
+        };
+        auto* pCanvas = qobject_cast<QGraphicsView*>(window.findChild<CViewArea*>()->GetReciver(CUi::VIEW_CANVAS));
+        pCanvas->setFocus();
+        g_pCabinetControl->SetCabinetSelected(cabinet.key(), true);
+        QTRY_COMPARE(pCanvas->scene()->selectedItems().size(), 1);
+
+        QTest::keyClick(pCanvas, Qt::Key_Right);
+        QTRY_COMPARE(position(), ptStart + QPoint(1, 0));
+        QTest::keyPress(pCanvas, Qt::Key_Control);
+        QTest::qWait(100); // well within the pause that ends a run of arrows
+        QTest::keyClick(pCanvas, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyRelease(pCanvas, Qt::Key_Control);
+        QTRY_COMPARE(position(), ptStart);
+        QVERIFY(g_pRuntimeControl->CanRedo());
     }
 
     void leavingColourManagementByTheMenuEndsTheMode()
