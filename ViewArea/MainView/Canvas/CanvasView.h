@@ -134,7 +134,7 @@ private:
     QList<CCabinetGroupItem*> m_listGroupItem;
     QList<CConnectLineItem*> m_listLineItem;
     QHash<int, QList<CCabinetItem*>> m_mapPortCabinets; ///< the items of m_listCabinetItem by port, in its order
-    quint64 m_nItemsCommit = 0;                ///< the store's count of record commits when the items were built
+    quint64 m_nItemsCommit = 0;                ///< the store's count of structure commits when the items were built
     QList<CConnectLineItem*> m_listSpareLine;  ///< owned, hidden and linked to nothing, until a step or a rebuild
     QMap<int, QGraphicsItem*> m_mapLineHolder; ///< the scene's, by layer order, made when first needed and kept
     bool m_bItemUpdating = false;              ///< many items are changing; the selection is looked at once, afterwards

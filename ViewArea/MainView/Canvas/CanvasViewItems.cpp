@@ -146,7 +146,7 @@ void CCanvasView::DeleteItems()
 void CCanvasView::CreateItems()
 {
     const QScopedValueRollback updating(m_bItemUpdating, true);
-    m_nItemsCommit = m_pData->GetRecordCommits(); // before the records are read, so that a later commit counts
+    m_nItemsCommit = m_pData->GetStructureCommits(); // before the records are read, so that a later commit counts
 
     GroupMap groupRecords;
     m_pData->GetGroupMap(groupRecords);
@@ -211,7 +211,7 @@ void CCanvasView::IndexPortCabinets()
 
 bool CCanvasView::ArePortItemsCurrent() const
 {
-    return ShowsLines(m_pData->GetViewMode()) && m_pData->GetRecordCommits() == m_nItemsCommit;
+    return ShowsLines(m_pData->GetViewMode()) && m_pData->GetStructureCommits() == m_nItemsCommit;
 }
 
 std::pair<CabinetMap, CabinetMap> CCanvasView::GetPortRecords(int nPort) const

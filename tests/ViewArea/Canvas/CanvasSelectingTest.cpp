@@ -363,6 +363,43 @@ private slots:
         VERIFY_IN_STEP(*m_pWall);
     }
 
+    /// Changes that move no string, such as the receivers that a link reaches or a new selection, leave the items as
+    /// they are, so the first step of the next gesture updates them in place too.
+    void stepsAfterChangesOfDataKeepTheItems()
+    {
+        QList<SReceiverMonitorInfo> cards;
+        for (int i = 0; i < 5; ++i) {
+            SReceiverMonitorInfo card;
+            card.m_nPort = 0;
+            card.m_nPosition = i;
+            cards.append(card);
+        }
+        m_pWall->Sim().Receivers().SetReceivers(cards);
+        m_pWall->Menu(MENU_EDIT_TOPOLOGY);
+        m_pWall->Settle();
+        const auto items = [&] {
+            const QList<CCabinetItem*> list = m_pWall->Items<CCabinetItem>();
+            return QSet<CCabinetItem*>(list.cbegin(), list.cend());
+        };
+        const QSet<CCabinetItem*> original = items();
+
+        const std::tuple<QPoint, Qt::MouseButton, QList<int>, Numbers> steps[] = {
+            {On(1), Qt::RightButton, {}, {0, -1, -1, -1, -1}},
+            {On(1), Qt::LeftButton, {}, {0, 1, -1, -1, -1}},
+            {On(1), Qt::RightButton, {2}, {0, -1, -1, -1, -1}},
+        };
+        for (const auto& [pt, button, selection, positions] : steps) {
+            if (!selection.isEmpty())
+                m_pWall->Select(selection);
+            m_pWall->Settle();
+            m_pWall->Press(pt, button);
+            QCOMPARE(items(), original);
+            m_pWall->Release(pt);
+            VERIFY_IN_STEP(*m_pWall);
+            QCOMPARE(StringPositions(), positions);
+        }
+    }
+
     void linkingBehindAGapRepeatsNoPosition()
     {
         g_pCabinetControl->SetTopologyIndex(CabinetId(2), kNotInString);
