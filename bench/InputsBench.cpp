@@ -1,3 +1,4 @@
+#include "DescriptorLimit.h"
 #include "InputsView.h"
 #include "Limits.h"
 #include "WallFixture.h"
@@ -170,12 +171,15 @@ void ReportPeaks(benchmark::State& state, const SPeaks& peaks)
 {
     state.counters["threads"] = peaks.nThreads;
     state.counters["files"] = peaks.nDescriptors;
+    state.counters["file_limit"] = static_cast<double>(CDescriptorLimit::Get());
     state.counters["MB"] = peaks.dResidentMB;
     state.counters["click_ms"] = peaks.dClickMs;
     if (peaks.nThreads >= kMaxThreads)
         state.SkipWithError("Too many threads");
     else if (peaks.dResidentMB >= kMaxResidentMB)
         state.SkipWithError("Too much memory resident");
+    else if (static_cast<rlim_t>(peaks.nDescriptors) >= CDescriptorLimit::Get())
+        state.SkipWithError("Too many open files");
 }
 
 /// The view over an empty canvas, its preview workers idle.
@@ -185,11 +189,14 @@ void OpenInputs(CWallFixture& wall)
     wall.Open(CUi::VIEW_INPUTS, kBenchViewport);
 }
 
+// Each case runs under a desktop's usual limit of open files, and reports its peak of them against it.
+
 /// Another program drops that many entries of the processor's signals, all valid, and the user clicks right after the
 /// release and on. Reports the peaks of what the process holds, and the slowest click after the first one.
 void InputsDrop(benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state) {
+        const CDescriptorLimit limit; // each part of the host lives under it
         CWallFixture wall;
         OpenInputs(wall);
         auto* pView = wall.Find<CInputsView>();
@@ -234,6 +241,7 @@ void WatchPlacedSignals(benchmark::State& state, CWallFixture& wall, std::size_t
 void InputsClick(benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state) {
+        const CDescriptorLimit limit; // each part of the host lives under it
         CWallFixture wall;
         OpenInputs(wall);
         auto* pView = wall.Find<CInputsView>();
@@ -249,6 +257,7 @@ void InputsRebuild(benchmark::State& state)
 {
     constexpr int kSlotsPerDevice = 100;
     for ([[maybe_unused]] auto iteration : state) {
+        const CDescriptorLimit limit; // each part of the host lives under it
         CWallFixture wall;
         OpenInputs(wall);
         const int nCount = static_cast<int>(state.range(0));
