@@ -118,6 +118,7 @@ private:
     void IndexPortCabinets();
     /// No commit of the detector has changed the records since the items were built.
     bool ArePortItemsCurrent() const;
+    bool CutChangesStacking(int nPort) const;
     /// The port's records, from its items while they are current, which spares a search of the whole store.
     std::pair<CabinetMap, CabinetMap> GetPortRecords(int nPort) const;
     /// After a link or a cut on that port, in place of a rebuild.

@@ -235,7 +235,7 @@ std::pair<CabinetMap, CabinetMap> CCanvasView::GetPortRecords(int nPort) const
 /// that came or went, are touched and repainted.
 void CCanvasView::UpdateStringItems(int nPort)
 {
-    if (!ArePortItemsCurrent())
+    if (!ArePortItemsCurrent() || CutChangesStacking(nPort))
         return UpdateCabinetItem();
 
     {
@@ -279,6 +279,31 @@ void CCanvasView::UpdateStringItems(int nPort)
     }
     ShowModeTip();
     AnnounceItems();
+}
+
+/// Cabinets outside a string stack alike, and so in the order in which they were made: those of the strings first, then
+/// the others in the records' order. A cabinet that a cut takes out of its string stays where it was made, which only
+/// shows where it overlaps another of them on its port and layer; a rebuild then puts it in its place.
+bool CCanvasView::CutChangesStacking(int nPort) const
+{
+    QVector<const SCanvasCabinetRecord*> cut;
+    QVector<const SCanvasCabinetRecord*> loose;
+    for (const CCabinetItem* pCabinet : m_mapPortCabinets.value(nPort)) {
+        const SCanvasCabinetRecord& shown = pCabinet->GetShownInfo();
+        if (pCabinet->GetInfo()->m_bRemoved || m_pData->Read(pCabinet->GetInfo()->m_nTopologyIndex) >= 0)
+            continue;
+        loose.append(&shown);
+        if (shown.IsInString())
+            cut.append(&shown);
+    }
+    for (const SCanvasCabinetRecord* pCut : qAsConst(cut)) {
+        const QRect rect = pCut->GetRect();
+        for (const SCanvasCabinetRecord* pOther : qAsConst(loose)) {
+            if (pOther != pCut && pOther->m_nLayerOrder == pCut->m_nLayerOrder && pOther->GetRect().intersects(rect))
+                return true;
+        }
+    }
+    return false;
 }
 
 /// Keeps the arrows that are still wanted, deletes the others and adds the missing ones.

@@ -53,12 +53,16 @@ class CCanvasSelectingTest : public QObject
         return lines;
     }
 
-    /// On a fresh wall: a cut in the middle of the string, a link across the group, a cut in it and a link back. The
-    /// items and the view after each move and each release; with bRebuild, of a rebuild made then.
+    /// On a fresh wall, with cabinet 6 at the end of the string over the loose cabinet 5: a cut in the middle of the
+    /// string, a link across the group, a cut in it and a link back. The items and the view after each move and each
+    /// release; with bRebuild, of a rebuild made then.
     QList<std::pair<QStringList, QImage>> RunWiringSteps(bool bRebuild)
     {
         cleanup();
         init();
+        AddBlock({650, 200}, {1, 1}, 0, false);
+        AddBlock({690, 240}, {1, 1});
+        g_pCabinetControl->SetTopologyIndex(CabinetId(6), 5);
         m_pWall->Menu(MENU_EDIT_TOPOLOGY);
         m_pWall->Settle();
         QList<std::pair<QStringList, QImage>> states;
@@ -359,7 +363,7 @@ private slots:
             QCOMPARE(steps[i].first, rebuilt[i].first);
             QVERIFY2(steps[i].second == rebuilt[i].second, qPrintable(QString("step %1 looks otherwise").arg(i)));
         }
-        QCOMPARE(StringPositions(), (Numbers{0, 1, 2, 4, 3}));
+        QCOMPARE(StringPositions(), (Numbers{0, 1, 2, 4, 3, -1, -1}));
         VERIFY_IN_STEP(*m_pWall);
     }
 
