@@ -296,10 +296,21 @@ bool CCanvasView::CutChangesStacking(int nPort) const
         if (shown.IsInString())
             cut.append(&shown);
     }
+    if (cut.isEmpty())
+        return false;
+
+    // By their left edges, so that each cut cabinet looks only at those that may reach it.
+    const auto leftOf = [](const SCanvasCabinetRecord* pRec) { return pRec->m_nX; };
+    std::sort(loose.begin(), loose.end(), [&](const auto* a, const auto* b) { return leftOf(a) < leftOf(b); });
+    const int nWidest = (*std::max_element(loose.cbegin(), loose.cend(), [](const auto* a, const auto* b) {
+                            return a->m_nWidth < b->m_nWidth;
+                        }))->m_nWidth;
     for (const SCanvasCabinetRecord* pCut : qAsConst(cut)) {
         const QRect rect = pCut->GetRect();
-        for (const SCanvasCabinetRecord* pOther : qAsConst(loose)) {
-            if (pOther != pCut && pOther->m_nLayerOrder == pCut->m_nLayerOrder && pOther->GetRect().intersects(rect))
+        auto it = std::lower_bound(loose.cbegin(), loose.cend(), rect.left() - nWidest,
+                                   [&](const auto* pRec, int nLeft) { return leftOf(pRec) < nLeft; });
+        for (; it != loose.cend() && leftOf(*it) <= rect.right(); ++it) {
+            if (*it != pCut && (*it)->m_nLayerOrder == pCut->m_nLayerOrder && (*it)->GetRect().intersects(rect))
                 return true;
         }
     }
