@@ -1,6 +1,10 @@
+#include "CabinetItem.h"
 #include "CanvasWall.h"
 
 #include <QGraphicsItem>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -34,6 +38,49 @@ void Require(benchmark::State& state, bool bDone)
 {
     if (!bDone)
         state.SkipWithError("The edit did not happen");
+}
+
+/// Tells whether the item under a point of the scene is still the one that was there, rather than one built again.
+class CItemMark
+{
+public:
+    CItemMark(const QGraphicsScene& scene, QPointF pt)
+        : m_scene(scene)
+        , m_pt(pt)
+    {
+        if (QGraphicsItem* pItem = Find())
+            pItem->setData(kKey, true);
+    }
+
+    bool IsKept() const
+    {
+        const QGraphicsItem* pItem = Find();
+        return pItem && pItem->data(kKey).toBool();
+    }
+
+private:
+    static constexpr int kKey = 0x4b455054;
+
+    QGraphicsItem* Find() const
+    {
+        const QList<QGraphicsItem*> items = m_scene.items(m_pt);
+        const auto it = std::find_if(items.cbegin(), items.cend(), [](QGraphicsItem* pItem) {
+            return dynamic_cast<CCabinetItem*>(pItem) != nullptr;
+        });
+        return it == items.cend() ? nullptr : *it;
+    }
+
+    const QGraphicsScene& m_scene;
+    const QPointF m_pt;
+};
+
+/// A change of the controls that moves no string, settled, as comes between two gestures.
+void ChangeData(CCanvasWall& wall, const QUuid& id)
+{
+    QMap<QUuid, SCabinetInfo> cabinets;
+    g_pCabinetControl->GetCabinetMap(cabinets);
+    g_pCabinetControl->SetCabinetSelected(id, !cabinets.value(id).bSelected);
+    wall.Settle();
 }
 
 QMap<QUuid, SCabinetInfo> GetCabinets()
@@ -153,13 +200,17 @@ void WireStep(benchmark::State& state)
     const QPoint ptTo = wall.View().mapFromScene(QPoint(kSide, kSide) / 2);
     wall.Menu(MENU_EDIT_TOPOLOGY);
     for ([[maybe_unused]] auto _ : state) {
+        std::optional<CItemMark> mark;
         Untimed(state, [&] {
             g_pCabinetControl->SetTopologyIndex(id, kNotInString);
             wall.Settle();
+            ChangeData(wall, id);
+            mark.emplace(*wall.View().scene(), kGrip);
             QTest::mousePress(wall.Viewport(), Qt::LeftButton, {}, ptFrom);
         });
         SendMouseMove(wall.Viewport(), ptTo, Qt::LeftButton);
         Untimed(state, [&] {
+            Require(state, mark->IsKept());
             QTest::mouseRelease(wall.Viewport(), Qt::LeftButton, {}, ptFrom);
             Require(state, GetCabinets().first().nTopologyIndex > 0);
         });
@@ -183,13 +234,17 @@ void TopologyCut(benchmark::State& state)
     const QPoint ptTo = ptFrom + QPoint(1, 1);
     wall.Menu(MENU_EDIT_TOPOLOGY);
     for ([[maybe_unused]] auto _ : state) {
+        std::optional<CItemMark> mark;
         Untimed(state, [&] {
             g_pCabinetControl->SetTopologyIndexes(string);
             wall.Settle();
+            ChangeData(wall, string.firstKey());
+            mark.emplace(*wall.View().scene(), rcHead.center());
             QTest::mousePress(wall.Viewport(), Qt::RightButton, {}, ptFrom);
         });
         SendMouseMove(wall.Viewport(), ptTo, Qt::RightButton);
         Untimed(state, [&] {
+            Require(state, mark->IsKept());
             QTest::mouseRelease(wall.Viewport(), Qt::RightButton, {}, ptTo);
             Require(state, GetCabinets().value(string.firstKey()).nTopologyIndex < 0);
         });

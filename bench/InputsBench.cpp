@@ -1,3 +1,4 @@
+#include "DescriptorLimit.h"
 #include "InputsView.h"
 #include "Limits.h"
 #include "WallFixture.h"
@@ -170,37 +171,48 @@ void ReportPeaks(benchmark::State& state, const SPeaks& peaks)
 {
     state.counters["threads"] = peaks.nThreads;
     state.counters["files"] = peaks.nDescriptors;
+    state.counters["file_limit"] = static_cast<double>(CDescriptorLimit::Get());
     state.counters["MB"] = peaks.dResidentMB;
     state.counters["click_ms"] = peaks.dClickMs;
     if (peaks.nThreads >= kMaxThreads)
         state.SkipWithError("Too many threads");
     else if (peaks.dResidentMB >= kMaxResidentMB)
         state.SkipWithError("Too much memory resident");
+    else if (static_cast<rlim_t>(peaks.nDescriptors) >= CDescriptorLimit::Get())
+        state.SkipWithError("Too many open files");
 }
 
-/// The view over an empty canvas, its preview workers idle.
-void OpenInputs(CWallFixture& wall)
+/// The view over an empty canvas, its preview workers idle. All of the host lives under a desktop's usual limit of open
+/// files, and each case reports its peak of them against it.
+class CInputsWall : private CDescriptorLimit, public CWallFixture
 {
-    g_pCanvasControl->SetCanvasSize(kCanvasSize);
-    wall.Open(CUi::VIEW_INPUTS, kBenchViewport);
-}
+public:
+    CInputsWall()
+    {
+        g_pCanvasControl->SetCanvasSize(kCanvasSize);
+        Open(CUi::VIEW_INPUTS, kBenchViewport);
+    }
+
+    CInputsView& View() const { return *Find<CInputsView>(); }
+
+    /// A drag of that many entries of the processor's signals, all valid, as another program may start it.
+    QByteArray MakeDrag(int nCount) { return EncodeSignalDrag(Sim().InputSignals().GetSignals(), nCount); }
+    void Drop(const QByteArray& payload) { SendDrop(View().viewport(), View().mapFromScene(kDropPoint), payload); }
+};
 
 /// Another program drops that many entries of the processor's signals, all valid, and the user clicks right after the
 /// release and on. Reports the peaks of what the process holds, and the slowest click after the first one.
 void InputsDrop(benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state) {
-        CWallFixture wall;
-        OpenInputs(wall);
-        auto* pView = wall.Find<CInputsView>();
-        CClickProbe probe(*pView);
-        const QByteArray payload =
-            EncodeSignalDrag(wall.Sim().InputSignals().GetSignals(), static_cast<int>(state.range(0)));
+        CInputsWall wall;
+        CClickProbe probe(wall.View());
+        const QByteArray payload = wall.MakeDrag(static_cast<int>(state.range(0)));
 
         SPeaks peaks;
         QElapsedTimer sinceRelease;
         sinceRelease.start();
-        SendDrop(pView->viewport(), pView->mapFromScene(kDropPoint), payload);
+        wall.Drop(payload);
         probe.Click(kOnTheDrop);
         const double dFirstClickMs = sinceRelease.nsecsElapsed() / 1e6;
         peaks.Take(ReadProcessFigures());
@@ -214,14 +226,14 @@ void InputsDrop(benchmark::State& state)
 }
 
 /// Clicks on the signals and beside them in turn while their previews run, and reports the slowest click.
-void WatchPlacedSignals(benchmark::State& state, CWallFixture& wall, std::size_t nPlaced)
+void WatchPlacedSignals(benchmark::State& state, CInputsWall& wall, std::size_t nPlaced)
 {
     wall.Settle();
     if (wall.Sim().InputSignals().GetSignalLayout().masks.size() != nPlaced)
         state.SkipWithError("The signals were not all placed");
     Idle(kWarmUpMs);
 
-    CClickProbe probe(*wall.Find<CInputsView>());
+    CClickProbe probe(wall.View());
     SPeaks peaks;
     probe.Click(kOnTheDrop); // unless it was selected already
     WatchClicks(probe, peaks, kWatchMs);
@@ -234,12 +246,9 @@ void WatchPlacedSignals(benchmark::State& state, CWallFixture& wall, std::size_t
 void InputsClick(benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state) {
-        CWallFixture wall;
-        OpenInputs(wall);
-        auto* pView = wall.Find<CInputsView>();
+        CInputsWall wall;
         const int nCount = static_cast<int>(state.range(0));
-        SendDrop(pView->viewport(), pView->mapFromScene(kDropPoint),
-                 EncodeSignalDrag(wall.Sim().InputSignals().GetSignals(), nCount));
+        wall.Drop(wall.MakeDrag(nCount));
         WatchPlacedSignals(state, wall, std::size_t(nCount));
     }
 }
@@ -249,8 +258,7 @@ void InputsRebuild(benchmark::State& state)
 {
     constexpr int kSlotsPerDevice = 100;
     for ([[maybe_unused]] auto iteration : state) {
-        CWallFixture wall;
-        OpenInputs(wall);
+        CInputsWall wall;
         const int nCount = static_cast<int>(state.range(0));
         for (int i = 0; i < nCount; ++i)
             wall.Sim().InputSignals().PlaceSignal({1, i / kSlotsPerDevice, 0, i % kSlotsPerDevice, 0},

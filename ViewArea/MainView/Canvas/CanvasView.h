@@ -118,6 +118,7 @@ private:
     void IndexPortCabinets();
     /// No commit of the detector has changed the records since the items were built.
     bool ArePortItemsCurrent() const;
+    bool CutChangesStacking(int nPort) const;
     /// The port's records, from its items while they are current, which spares a search of the whole store.
     std::pair<CabinetMap, CabinetMap> GetPortRecords(int nPort) const;
     /// After a link or a cut on that port, in place of a rebuild.
@@ -134,7 +135,7 @@ private:
     QList<CCabinetGroupItem*> m_listGroupItem;
     QList<CConnectLineItem*> m_listLineItem;
     QHash<int, QList<CCabinetItem*>> m_mapPortCabinets; ///< the items of m_listCabinetItem by port, in its order
-    quint64 m_nItemsCommit = 0;                ///< the store's count of record commits when the items were built
+    quint64 m_nItemsCommit = 0;                ///< the store's count of structure commits when the items were built
     QList<CConnectLineItem*> m_listSpareLine;  ///< owned, hidden and linked to nothing, until a step or a rebuild
     QMap<int, QGraphicsItem*> m_mapLineHolder; ///< the scene's, by layer order, made when first needed and kept
     bool m_bItemUpdating = false;              ///< many items are changing; the selection is looked at once, afterwards

@@ -146,7 +146,7 @@ void CCanvasView::DeleteItems()
 void CCanvasView::CreateItems()
 {
     const QScopedValueRollback updating(m_bItemUpdating, true);
-    m_nItemsCommit = m_pData->GetRecordCommits(); // before the records are read, so that a later commit counts
+    m_nItemsCommit = m_pData->GetStructureCommits(); // before the records are read, so that a later commit counts
 
     GroupMap groupRecords;
     m_pData->GetGroupMap(groupRecords);
@@ -211,7 +211,7 @@ void CCanvasView::IndexPortCabinets()
 
 bool CCanvasView::ArePortItemsCurrent() const
 {
-    return ShowsLines(m_pData->GetViewMode()) && m_pData->GetRecordCommits() == m_nItemsCommit;
+    return ShowsLines(m_pData->GetViewMode()) && m_pData->GetStructureCommits() == m_nItemsCommit;
 }
 
 std::pair<CabinetMap, CabinetMap> CCanvasView::GetPortRecords(int nPort) const
@@ -235,7 +235,7 @@ std::pair<CabinetMap, CabinetMap> CCanvasView::GetPortRecords(int nPort) const
 /// that came or went, are touched and repainted.
 void CCanvasView::UpdateStringItems(int nPort)
 {
-    if (!ArePortItemsCurrent())
+    if (!ArePortItemsCurrent() || CutChangesStacking(nPort))
         return UpdateCabinetItem();
 
     {
@@ -279,6 +279,42 @@ void CCanvasView::UpdateStringItems(int nPort)
     }
     ShowModeTip();
     AnnounceItems();
+}
+
+/// Cabinets outside a string stack alike, and so in the order in which they were made: those of the strings first, then
+/// the others in the records' order. A cabinet that a cut takes out of its string stays where it was made, which only
+/// shows where it overlaps another of them on its port and layer; a rebuild then puts it in its place.
+bool CCanvasView::CutChangesStacking(int nPort) const
+{
+    QVector<const SCanvasCabinetRecord*> cut;
+    QVector<const SCanvasCabinetRecord*> loose;
+    for (const CCabinetItem* pCabinet : m_mapPortCabinets.value(nPort)) {
+        const SCanvasCabinetRecord& shown = pCabinet->GetShownInfo();
+        if (pCabinet->GetInfo()->m_bRemoved || m_pData->Read(pCabinet->GetInfo()->m_nTopologyIndex) >= 0)
+            continue;
+        loose.append(&shown);
+        if (shown.IsInString())
+            cut.append(&shown);
+    }
+    if (cut.isEmpty())
+        return false;
+
+    // By their left edges, so that each cut cabinet looks only at those that may reach it.
+    const auto leftOf = [](const SCanvasCabinetRecord* pRec) { return pRec->m_nX; };
+    std::sort(loose.begin(), loose.end(), [&](const auto* a, const auto* b) { return leftOf(a) < leftOf(b); });
+    const int nWidest = (*std::max_element(loose.cbegin(), loose.cend(), [](const auto* a, const auto* b) {
+                            return a->m_nWidth < b->m_nWidth;
+                        }))->m_nWidth;
+    for (const SCanvasCabinetRecord* pCut : qAsConst(cut)) {
+        const QRect rect = pCut->GetRect();
+        auto it = std::lower_bound(loose.cbegin(), loose.cend(), rect.left() - nWidest,
+                                   [&](const auto* pRec, int nLeft) { return leftOf(pRec) < nLeft; });
+        for (; it != loose.cend() && leftOf(*it) <= rect.right(); ++it) {
+            if (*it != pCut && (*it)->m_nLayerOrder == pCut->m_nLayerOrder && (*it)->GetRect().intersects(rect))
+                return true;
+        }
+    }
+    return false;
 }
 
 /// Keeps the arrows that are still wanted, deletes the others and adds the missing ones.

@@ -146,7 +146,7 @@ private slots:
             QVERIFY(!Store()->TakeSnapshot());
             Store()->DeleteCabinet(CabinetId(0));
         }
-        QVERIFY(!Store()->Commit(*before));
+        QVERIFY(!Store()->Commit(*before, true));
         QVERIFY(Record(0).m_id.isNull());
     }
 

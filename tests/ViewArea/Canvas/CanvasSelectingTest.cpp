@@ -53,12 +53,16 @@ class CCanvasSelectingTest : public QObject
         return lines;
     }
 
-    /// On a fresh wall: a cut in the middle of the string, a link across the group, a cut in it and a link back. The
-    /// items and the view after each move and each release; with bRebuild, of a rebuild made then.
+    /// On a fresh wall, with cabinet 6 at the end of the string over the loose cabinet 5: a cut in the middle of the
+    /// string, a link across the group, a cut in it and a link back. The items and the view after each move and each
+    /// release; with bRebuild, of a rebuild made then.
     QList<std::pair<QStringList, QImage>> RunWiringSteps(bool bRebuild)
     {
         cleanup();
         init();
+        AddBlock({650, 200}, {1, 1}, 0, false);
+        AddBlock({690, 240}, {1, 1});
+        g_pCabinetControl->SetTopologyIndex(CabinetId(6), 5);
         m_pWall->Menu(MENU_EDIT_TOPOLOGY);
         m_pWall->Settle();
         QList<std::pair<QStringList, QImage>> states;
@@ -359,8 +363,45 @@ private slots:
             QCOMPARE(steps[i].first, rebuilt[i].first);
             QVERIFY2(steps[i].second == rebuilt[i].second, qPrintable(QString("step %1 looks otherwise").arg(i)));
         }
-        QCOMPARE(StringPositions(), (Numbers{0, 1, 2, 4, 3}));
+        QCOMPARE(StringPositions(), (Numbers{0, 1, 2, 4, 3, -1, -1}));
         VERIFY_IN_STEP(*m_pWall);
+    }
+
+    /// Changes that move no string, such as the receivers that a link reaches or a new selection, leave the items as
+    /// they are, so the first step of the next gesture updates them in place too.
+    void stepsAfterChangesOfDataKeepTheItems()
+    {
+        QList<SReceiverMonitorInfo> cards;
+        for (int i = 0; i < 5; ++i) {
+            SReceiverMonitorInfo card;
+            card.m_nPort = 0;
+            card.m_nPosition = i;
+            cards.append(card);
+        }
+        m_pWall->Sim().Receivers().SetReceivers(cards);
+        m_pWall->Menu(MENU_EDIT_TOPOLOGY);
+        m_pWall->Settle();
+        const auto items = [&] {
+            const QList<CCabinetItem*> list = m_pWall->Items<CCabinetItem>();
+            return QSet<CCabinetItem*>(list.cbegin(), list.cend());
+        };
+        const QSet<CCabinetItem*> original = items();
+
+        const std::tuple<QPoint, Qt::MouseButton, QList<int>, Numbers> steps[] = {
+            {On(1), Qt::RightButton, {}, {0, -1, -1, -1, -1}},
+            {On(1), Qt::LeftButton, {}, {0, 1, -1, -1, -1}},
+            {On(1), Qt::RightButton, {2}, {0, -1, -1, -1, -1}},
+        };
+        for (const auto& [pt, button, selection, positions] : steps) {
+            if (!selection.isEmpty())
+                m_pWall->Select(selection);
+            m_pWall->Settle();
+            m_pWall->Press(pt, button);
+            QCOMPARE(items(), original);
+            m_pWall->Release(pt);
+            VERIFY_IN_STEP(*m_pWall);
+            QCOMPARE(StringPositions(), positions);
+        }
     }
 
     void linkingBehindAGapRepeatsNoPosition()

@@ -37,6 +37,36 @@ private:
     QRegion m_painted;
 };
 
+/// Asks, while the first paint of a widget runs, for a repaint of a part of it, as a paint that changes what it shows
+/// would; Qt holds such a request back until the paint is done.
+class CRequestInPaint : public QObject
+{
+public:
+    CRequestInPaint(QWidget* pWidget, QRect rect)
+        : m_pWidget(pWidget)
+        , m_rect(rect)
+    {
+        pWidget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*pWatched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !std::exchange(m_bAsked, true))
+            m_pWidget->update(m_rect);
+        else if (event->type() == QEvent::Paint && static_cast<QPaintEvent*>(event)->region().contains(m_rect))
+            m_bRepainted = true;
+        return false;
+    }
+
+    bool IsRepainted() const { return m_bRepainted; }
+
+private:
+    QWidget* const m_pWidget;
+    const QRect m_rect;
+    bool m_bAsked = false;
+    bool m_bRepainted = false;
+};
+
 } // namespace
 
 /// The sensor map over one row of cabinets on port 0.
@@ -159,6 +189,26 @@ private slots:
         QCOMPARE(LegendColors().size(), 3);
         QCOMPARE(Map()->items().size(), 1); // the tip
         QVERIFY(Map()->sceneRect().isEmpty());
+    }
+
+    /// Of the requests that a page's show brings, those that its first paint made needless are dropped; but one made
+    /// while that paint ran, or any time after it, is painted.
+    void requestsThatComeWithAShowArePainted()
+    {
+        m_pWall->Area().SetView(CUi::VIEW_CANVAS);
+        m_pWall->Settle();
+        const QRect cell(CabinetPos(1), QSize(8, 8));
+        const CRequestInPaint request(Map()->viewport(), cell);
+        m_pWall->Area().SetView(CUi::VIEW_HEALTH);
+        m_pWall->Settle();
+        QVERIFY(request.IsRepainted());
+
+        const CPaintSpy paints(Map()->viewport());
+        Map()->setAttribute(Qt::WA_WState_InPaintEvent); // as in a paint of the frame
+        Map()->update(cell.translated(Map()->viewport()->pos()));
+        Map()->setAttribute(Qt::WA_WState_InPaintEvent, false);
+        m_pWall->Settle();
+        QVERIFY(paints.Painted().contains(cell));
     }
 
     /// Hovers and the tip repaint only the cells that they touch, scrolls all of the map; either way the screen ends as

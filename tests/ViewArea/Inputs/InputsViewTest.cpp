@@ -1,4 +1,5 @@
 #include "InputsView.h"
+#include "DescriptorLimit.h"
 #include "IconTextHorButton.h"
 #include "InputsOutline.h"
 #include "InputsToolBar.h"
@@ -15,8 +16,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -71,24 +70,6 @@ int CountThreads()
 {
     return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
-
-/// While it lives, the process may hold at most that many open files.
-class CDescriptorLimit
-{
-public:
-    explicit CDescriptorLimit(rlim_t nLimit)
-    {
-        getrlimit(RLIMIT_NOFILE, &m_saved);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = std::min(m_saved.rlim_cur, nLimit);
-        setrlimit(RLIMIT_NOFILE, &lowered);
-    }
-    ~CDescriptorLimit() { setrlimit(RLIMIT_NOFILE, &m_saved); }
-    Q_DISABLE_COPY_MOVE(CDescriptorLimit)
-
-private:
-    rlimit m_saved{};
-};
 
 } // namespace
 
@@ -408,8 +389,7 @@ private slots:
     void manySignalsStayWithinTheDescriptorLimit()
     {
         constexpr int kCount = 1100;
-        constexpr rlim_t kDesktopLimit = 1024;
-        const CDescriptorLimit limit(kDesktopLimit);
+        const CDescriptorLimit limit;
         const int nBefore = CountThreads();
         const int nMaxThreads = nBefore + CInputsView::kMaxLivePreviews;
 

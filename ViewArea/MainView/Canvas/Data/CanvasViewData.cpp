@@ -111,7 +111,7 @@ std::optional<SCanvasSnapshot> CCanvasViewData::TakeSnapshot() const
     return SCanvasSnapshot{m_nRevision, m_settings, CopyRecords(m_mapCabinet), CopyRecords(m_mapGroup)};
 }
 
-bool CCanvasViewData::Commit(const SCanvasSnapshot& changes)
+bool CCanvasViewData::Commit(const SCanvasSnapshot& changes, bool bStructure)
 {
     const QWriteLocker locker(&m_lock);
     if (IsBusyUnlocked() || changes.m_nRevision != m_nRevision)
@@ -119,8 +119,8 @@ bool CCanvasViewData::Commit(const SCanvasSnapshot& changes)
     m_settings = changes.m_settings;
     PutRecords(m_mapGroup, changes.m_groups);
     PutRecords(m_mapCabinet, changes.m_cabinets);
-    if (!changes.m_cabinets.empty() || !changes.m_groups.empty())
-        ++m_nRecordCommits;
+    if (bStructure)
+        ++m_nStructureCommits;
     return true;
 }
 

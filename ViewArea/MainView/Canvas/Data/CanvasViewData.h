@@ -68,10 +68,12 @@ public:
     /// None while the store is busy.
     std::optional<SCanvasSnapshot> TakeSnapshot() const;
     /// Stores the settings and the listed records in one step. Refused when the store has been edited since the
-    /// snapshot of that revision.
-    bool Commit(const SCanvasSnapshot& changes);
-    /// Grows with every commit that changes records, so that what was built from them can tell whether it is current.
-    quint64 GetRecordCommits() const { return Read(m_nRecordCommits); }
+    /// snapshot of that revision. bStructure tells that the items have to be built again: records came, went or moved
+    /// to another place in the strings, ports, groups or layers, or the view mode changed.
+    bool Commit(const SCanvasSnapshot& changes, bool bStructure);
+    /// Grows with every commit that changes the structure, so that the items built before can tell whether they are
+    /// current. A change of data alone, which the items take over in place, leaves them current.
+    quint64 GetStructureCommits() const { return Read(m_nStructureCommits); }
 
     /// The lists hold the clipboard's own records.
     SCanvasClipboard GetClipboard() const { return Read(m_clipboard); }
@@ -182,7 +184,7 @@ private:
 
     mutable QReadWriteLock m_lock;
     quint64 m_nRevision = 0; ///< grows with every write but the detector's
-    quint64 m_nRecordCommits = 0;
+    quint64 m_nStructureCommits = 0;
     SCanvasSettings m_settings;
     CabinetMap m_mapCabinet; ///< owns its records
     GroupMap m_mapGroup;     ///< owns its records

@@ -106,7 +106,7 @@ void CCanvasViewThread::RunPass()
 
     if (findings.IsEmpty())
         return;
-    if (m_pData->Commit(m_snapshot))
+    if (m_pData->Commit(m_snapshot, findings.Has(CHANGE_STRUCTURE) || findings.bViewMode))
         Announce(findings);
     else
         ActivateThread();

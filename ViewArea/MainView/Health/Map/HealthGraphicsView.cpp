@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -140,25 +141,31 @@ void CHealthGraphicsView::hideEvent(QHideEvent* event)
 void CHealthGraphicsView::showEvent(QShowEvent* event)
 {
     QGraphicsView::showEvent(event);
-    m_shownPaint = EnShownPaint::AWAITED;
+    m_bShownPaintAwaited = true;
+    m_pendingShowRequests = {true, true};
+    m_droppedShowRequests = {};
 }
 
-/// Qt asks for the repaint of a shown widget, and of its viewport, twice: with the show, and again by requests that it
-/// posts. Once the first has painted all of the map, these would paint it again, unchanged; so a page opens in the
-/// time of one paint. Any later paint ends this, so that a request that comes from it is kept.
-bool CHealthGraphicsView::IsRepaintOfShow(const QEvent* event) const
+/// Qt asks for the repaint of a shown widget, and of its viewport, with the show, and by a request for all of each that
+/// it posts. When the first paint has come before those requests and painted all that they ask for, each would paint
+/// the map again, unchanged; so the first of each is dropped, and a page opens in the time of one paint. Any other
+/// request, one made by that paint included, comes after them and is kept.
+bool CHealthGraphicsView::DropsRepaintOfShow(const QEvent* event, bool bViewport)
 {
-    return event->type() == QEvent::UpdateLater && m_shownPaint == EnShownPaint::DONE;
+    if (event->type() != QEvent::UpdateLater)
+        return false;
+    (bViewport ? m_pendingShowRequests.bViewport : m_pendingShowRequests.bView) = false;
+    return std::exchange(bViewport ? m_droppedShowRequests.bViewport : m_droppedShowRequests.bView, false);
 }
 
 bool CHealthGraphicsView::event(QEvent* event)
 {
-    return IsRepaintOfShow(event) || QGraphicsView::event(event);
+    return DropsRepaintOfShow(event, false) || QGraphicsView::event(event);
 }
 
 bool CHealthGraphicsView::viewportEvent(QEvent* event)
 {
-    return IsRepaintOfShow(event) || QGraphicsView::viewportEvent(event);
+    return DropsRepaintOfShow(event, true) || QGraphicsView::viewportEvent(event);
 }
 
 void CHealthGraphicsView::FollowCursor()
@@ -200,8 +207,13 @@ void CHealthGraphicsView::wheelEvent(QWheelEvent* event)
 
 void CHealthGraphicsView::paintEvent(QPaintEvent* event)
 {
-    const bool bWhole = QRegion(viewport()->rect()).subtracted(event->region()).isEmpty();
-    m_shownPaint = m_shownPaint == EnShownPaint::AWAITED && bWhole ? EnShownPaint::DONE : EnShownPaint::NONE;
+    if (std::exchange(m_bShownPaintAwaited, false) &&
+        QRegion(viewport()->rect()).subtracted(event->region()).isEmpty()) {
+        const QRegion painted = event->region().translated(viewport()->pos());
+        m_droppedShowRequests = {m_pendingShowRequests.bView && QRegion(rect()).subtracted(painted).isEmpty(),
+                                 m_pendingShowRequests.bViewport};
+        QTimer::singleShot(0, this, [this] { m_droppedShowRequests = {}; });
+    }
     m_operations.FetchSettings();
     QGraphicsView::paintEvent(event);
 

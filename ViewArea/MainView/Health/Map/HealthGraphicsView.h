@@ -45,7 +45,7 @@ private:
     void FollowCursor();
     void HideTipOffCabinets();
     void DropTip();
-    bool IsRepaintOfShow(const QEvent* event) const;
+    bool DropsRepaintOfShow(const QEvent* event, bool bViewport);
 
     CHealthInfoOpManage m_operations;
     QList<CHealthGraphicsItem*> m_listItem; ///< owned, in the order of the placements
@@ -56,10 +56,13 @@ private:
     CDeferredUpdate* const m_pItemUpdate;
     QSize m_fittedSize;
     QPoint m_pointerPos; ///< in the viewport, at the last move; asking the window system for it is costly
-    enum class EnShownPaint
+    /// One flag for the view and one for its viewport.
+    struct SShowRequests
     {
-        NONE,
-        AWAITED,
-        DONE,
-    } m_shownPaint = EnShownPaint::NONE; ///< of the whole viewport, since the view was last shown
+        bool bView = false;
+        bool bViewport = false;
+    };
+    bool m_bShownPaintAwaited = false;   ///< no paint yet since the view was last shown
+    SShowRequests m_pendingShowRequests; ///< posted by the last show and not yet come
+    SShowRequests m_droppedShowRequests; ///< needless after the first paint, until the event loop's next turn
 };
