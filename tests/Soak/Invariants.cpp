@@ -11,6 +11,7 @@
 #include "ToolTipGraphicsItem.h"
 
 #include <QBackingStore>
+#include <QTest>
 
 #include <algorithm>
 
@@ -241,6 +242,9 @@ QString CompareStringMarks(const QGraphicsScene& scene, const CabinetInfoMap& ca
     return {};
 }
 
+/// How long the map may take to paint what it has been told.
+constexpr int kRepaintWaitMs = 500;
+
 /// In viewport pixels: the caption and the legend lie above it.
 constexpr int kMapOverlayBottom = 34;
 /// A cell smaller than that on the screen is all outline.
@@ -254,15 +258,20 @@ bool IsSampled(const CHealthGraphicsView& map, const CHealthGraphicsItem& item, 
     if (!cell.adjusted(nMargin, nMargin, -nMargin, -nMargin).contains(pos) || pos.y() < kMapOverlayBottom ||
         !map.viewport()->rect().contains(pos))
         return false;
-    for (QGraphicsItem* pItem : map.items(pos)) {
-        if (pItem->isVisible() && dynamic_cast<CToolTipGraphicsItem*>(pItem->toGraphicsObject()))
+    // The tip keeps its size on the screen, and its edge pixels may lie a little outside what a hit test finds.
+    constexpr int kTipMargin = 2;
+    for (QGraphicsItem* pItem : map.scene()->items()) {
+        if (!pItem->isVisible() || !dynamic_cast<CToolTipGraphicsItem*>(pItem->toGraphicsObject()))
+            continue;
+        const QRect tip(map.mapFromScene(pItem->scenePos()), pItem->boundingRect().size().toSize());
+        if (tip.adjusted(-kTipMargin, -kTipMargin, kTipMargin, kTipMargin).contains(pos))
             return false;
     }
     return true;
 }
 
 /// The shown map has a cabinet for each of the control's, and shows each in the colour of its state.
-QString CompareHealthMap(CWallFixture& wall, const CabinetInfoMap& cabinets)
+QString CompareHealthMapNow(CWallFixture& wall, const CabinetInfoMap& cabinets)
 {
     const auto* pMap = wall.Find<CHealthGraphicsView>();
     if (!pMap || !pMap->isVisible())
@@ -293,6 +302,20 @@ QString CompareHealthMap(CWallFixture& wall, const CabinetInfoMap& cabinets)
                 .arg(pTop->GetState());
     }
     return {};
+}
+
+/// A tip hidden or moved, or new readings, reach the screen with the next paint, which may still be pending; a map
+/// that stays wrong once the paints are through is what counts.
+QString CompareHealthMap(CWallFixture& wall, const CabinetInfoMap& cabinets)
+{
+    QString strBreach;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            strBreach = CompareHealthMapNow(wall, cabinets);
+            return strBreach.isEmpty();
+        },
+        kRepaintWaitMs));
+    return strBreach;
 }
 
 } // namespace

@@ -97,6 +97,8 @@ void CPropertySettingDlg::InitConnect()
         RecordOperation(OPERATE_GRID_SPACING);
     });
     connect(m_pCabinetEditCheck, clicked, this, [](bool bChecked) {
+        if (g_pCanvasControl->IsCabinetEditEnabled() == bChecked)
+            return; // the host set it meanwhile, before the box heard of it
         g_pCanvasControl->SetCabinetEditEnabled(bChecked);
         RecordOperation(OPERATE_CABINET_EDIT);
     });
