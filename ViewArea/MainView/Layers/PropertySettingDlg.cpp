@@ -194,6 +194,13 @@ void CPropertySettingDlg::RefreshGrid()
     ShowGridColor(MakeColor(grid.nRed, grid.nGreen, grid.nBlue, grid.nAlpha));
 }
 
+QColor CPropertySettingDlg::ReadGridColor()
+{
+    SCanvasGrid grid;
+    g_pCanvasControl->GetGridInfo(grid);
+    return MakeColor(grid.nRed, grid.nGreen, grid.nBlue, grid.nAlpha);
+}
+
 void CPropertySettingDlg::ApplyGrid()
 {
     if (m_bUpdating)
@@ -221,7 +228,7 @@ void CPropertySettingDlg::ShowColorDialog()
         connect(m_pColorDialog, &CColorDialog::ColorHide, this, &CPropertySettingDlg::DealColorHide);
     }
     m_pColorDialog->SetCurColor(m_colorGrid);
-    m_colorGridShown = m_colorGrid;
+    m_colorGridShown = ReadGridColor();
     const QPoint corner = m_pColorBtn->geometry().bottomRight() - QPoint(0, m_pColorDialog->height());
     m_pColorDialog->move(m_pColorBtn->parentWidget()->mapToGlobal(corner));
     m_pColorDialog->show();
@@ -232,7 +239,8 @@ void CPropertySettingDlg::DealColorHide()
 {
     if (!geometry().contains(QCursor::pos()))
         hide();
-    if (m_colorGrid != m_colorGridShown)
+    // The controls tell, not the dialog: an undo while it was open may have taken its colour back.
+    if (ReadGridColor() != m_colorGridShown)
         RecordOperation(OPERATE_GRID_COLOR);
 }
 

@@ -67,6 +67,7 @@ private:
     void ShowGridColor(const QColor& color);
     void ShowColorDialog();
     void DealColorHide();
+    static QColor ReadGridColor();
     void RefreshCabinetEdit();
 
     CColorDialog* m_pColorDialog = nullptr; ///< made on first use

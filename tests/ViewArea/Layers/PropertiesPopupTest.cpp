@@ -259,6 +259,26 @@ private slots:
         QCOMPARE(Records(), QList<int>({OPERATE_GRID_SPACING, OPERATE_CABINET_EDIT, OPERATE_GRID_COLOR}));
     }
 
+    // What the controls hold when an edit ends is what counts: an undo, or the host, may have got there first.
+    void recordsNothingThatTheControlsAlreadyHold()
+    {
+        const SCanvasGrid before = Grid();
+        Click(Field("Color"));
+        auto* pDialog = m_pPopup->findChild<CColorDialog*>();
+        auto* pCode = pDialog->findChild<QLineEdit*>();
+        pCode->selectAll();
+        QTest::keyClicks(pCode, "#102030");
+        g_pCanvasControl->SetGridInfo(before);
+        QCursor::setPos(m_pPopup->geometry().center());
+        pDialog->close();
+
+        QVERIFY(g_pCanvasControl->IsCabinetEditEnabled());
+        g_pCanvasControl->SetCabinetEditEnabled(false);
+        Click(FindButton(m_pPopup, "Cabinets edit enabled"));
+        QVERIFY(!g_pCanvasControl->IsCabinetEditEnabled());
+        QCOMPARE(Records(), QList<int>());
+    }
+
     void aTypedNumberIsOneUndoStep()
     {
         auto* pSpacing = qobject_cast<QSpinBox*>(Field("Spacing"));
