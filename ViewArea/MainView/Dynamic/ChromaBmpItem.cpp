@@ -3,6 +3,7 @@
 #include "ConfigControl.h"
 #include "DynaColorControl.h"
 #include "DynaViewData.h"
+#include "History.h"
 #include "SpectrumLocus.h"
 
 #include <QPainter>
@@ -53,6 +54,13 @@ CChromaBmpItem::CChromaBmpItem(QGraphicsItem* parent, int nWidth, int nHeight)
     InitGeometry();
     InitGamutPaths();
     UpdateGamut(); // the worker reports only what differs from the store
+}
+
+/// A drag still held has told the history to end it through this item.
+CChromaBmpItem::~CChromaBmpItem()
+{
+    if (m_bDragging)
+        SetOpenEdit(nullptr);
 }
 
 QRectF CChromaBmpItem::boundingRect() const

@@ -17,6 +17,7 @@ class CChromaBmpItem : public QGraphicsItem
 {
 public:
     CChromaBmpItem(QGraphicsItem* parent, int nWidth, int nHeight);
+    ~CChromaBmpItem() override;
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

@@ -174,6 +174,7 @@ void CChromaBmpItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
 
     m_ptPressCentre = GetHeldRect().center();
+    SetOpenEdit([this] { FinishDrag(); }); // another record, an undo or a redo ends and records the drag first
     if (m_bInputMarker) {
         m_restorePress = [this, input = m_pData->GetInputColorSpace()] { m_pData->SetInputColorSpace(input); };
     } else if (const std::optional<SCabinetParam> type = GetShownType(*m_pData)) {
@@ -268,6 +269,7 @@ void CChromaBmpItem::FinishDrag()
 {
     if (!std::exchange(m_bDragging, false))
         return;
+    SetOpenEdit(nullptr);
     // A click on a marker changes nothing, and would make an undo step that seems to do nothing. A marker brought
     // back to its own pixel gets back the very values and states that it had, which the moves have overwritten.
     const QPointF travel = GetHeldRect().center() - m_ptPressCentre;

@@ -1,6 +1,7 @@
 #include "ChromaBmpItem.h"
 #include "DynamicToolBar.h"
 #include "DynamicView.h"
+#include "History.h"
 #include "IconTextHorButton.h"
 #include "ToolButton.h"
 #include "WallFixture.h"
@@ -188,6 +189,22 @@ private slots:
             QCOMPARE(GetPoint(nOperation), start);
             QCOMPARE(ColorAt(kFreeSpot), free);
         }
+    }
+
+    // A record that another part makes while a marker is held ends the drag and records it first, so that an undo of
+    // either gives back what it did.
+    void aRecordWhileAMarkerIsHeldComesAfterTheDrag()
+    {
+        Open();
+        const QPointF start = GetPoint(OPERATE_INPUT_GAMUT_R);
+        Press(start);
+        Move(kFreeSpot);
+        RecordOperation(OPERATE_LOCK);
+        Move(start);
+        Release();
+        m_pWall->Settle();
+        QCOMPARE(Records(), QList<int>({OPERATE_INPUT_GAMUT_R, OPERATE_LOCK}));
+        QVERIFY(IsAt(OPERATE_INPUT_GAMUT_R, kFreeSpot));
     }
 
     void keepsAMarkerWithinTheAxes()
