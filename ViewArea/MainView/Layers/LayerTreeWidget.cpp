@@ -225,7 +225,7 @@ void CLayerTreeWidget::ToggleLayer(const QModelIndex& index)
 
     // Not from the row, whose name and order the host may have undone since it was filled.
     SLayerRecord layer = g_pCanvasControl->GetLayer(TextToId(info.m_strLayerID));
-    if (layer.id.isNull())
+    if (layer.id.isNull() || layer.bVisible == info.m_bVisible)
         return;
     layer.bVisible = info.m_bVisible;
     g_pCanvasControl->SetLayer(layer.id, layer);

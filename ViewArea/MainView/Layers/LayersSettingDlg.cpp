@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -222,6 +223,13 @@ void CLayersSettingDlg::UpdateLayerOrder()
     QMap<QUuid, SLayerRecord> layers;
     for (const QModelIndex& row : GetRows())
         layers.insert(GetLayerID(row), GetRowLayer(row));
+    QMap<QUuid, SLayerRecord> current;
+    g_pCanvasControl->GetLayerMap(current);
+    const auto same = [](const SLayerRecord& a, const SLayerRecord& b) {
+        return std::tie(a.id, a.strName, a.nOrder, a.bVisible) == std::tie(b.id, b.strName, b.nOrder, b.bVisible);
+    };
+    if (std::equal(layers.cbegin(), layers.cend(), current.cbegin(), current.cend(), same))
+        return; // dropped where it was, or the host got there first
     g_pCanvasControl->SetLayerMap(layers);
     RecordOperation(OPERATE_LAYER_ORDER);
 }

@@ -239,6 +239,19 @@ private slots:
         QCOMPARE(Records().size(), 1);
     }
 
+    void anEyeOnALayerHiddenMeanwhileRecordsNothing()
+    {
+        Open();
+        SLayerRecord layer = g_pCanvasControl->GetLayer(GetLayerID(Row(0)));
+        layer.bVisible = false;
+        g_pCanvasControl->SetLayer(layer.id, layer);
+        QVERIFY(GetNodeInfo(Row(0)).m_bVisible); // the row has not heard of it yet
+
+        ClickAt(EyePos(0));
+        QVERIFY(!g_pCanvasControl->GetLayer(layer.id).bVisible);
+        QVERIFY(Records().isEmpty());
+    }
+
     void neitherAddsNorDeletesDuringColourManagement()
     {
         Open(CUi::VIEW_OSCM);
