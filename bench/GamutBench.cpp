@@ -56,7 +56,10 @@ void DragMarker(benchmark::State& state, QPointF chromaticity)
         if (!waiter.Wait())
             state.SkipWithError("The move painted nothing");
     }
-    QTest::mouseRelease(pView->viewport(), Qt::LeftButton, {}, start);
+    // Released where it began, the marker would be given back its values.
+    const QPoint end = start + QPoint(kDragLength / 2, 0);
+    SendMouseMove(pView->viewport(), end, Qt::LeftButton);
+    QTest::mouseRelease(pView->viewport(), Qt::LeftButton, {}, end);
     const SInputColorSpace input = g_pDynaColorControl->GetInputColorSpace();
     if (input.nState != INPUT_COLOR_CUSTOM || input.nWhiteMode != WHITE_BY_TEMPERATURE)
         state.SkipWithError("The drag did not reach the control as intended");
