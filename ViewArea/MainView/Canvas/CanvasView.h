@@ -218,7 +218,7 @@ private:
     void DragSelection();
     void MoveDraggedItem(QGraphicsItem* pItem, QPointF pt);
     void SnapSelection();
-    QVector<QRect> GetSnapTargets(const QRect& rcMoved, bool bWithSelected) const;
+    QVector<QRect> GetSnapTargets(const QRect& rcMoved, bool bWithSelected, bool bWithSources = true) const;
     void RecordDrag();
     void MoveSelectionBy(int nKey);
 

@@ -138,6 +138,48 @@ private slots:
         VerifyUndoneAndRedone();
     }
 
+    void anAltDragCopySnapsAsAPlainDragDoes_data()
+    {
+        QTest::addColumn<QPoint>("drop");
+        QTest::addColumn<QPoint>("snapped");
+        QTest::addColumn<bool>("bAsPlainDrag");
+
+        // Where the copy of cabinet 2, at 356,100 and the end of the row, is let go.
+        QTest::newRow("beside its source") << QPoint(484, 100) << QPoint(484, 100) << true;
+        QTest::newRow("overlapping its source by 8") << QPoint(476, 100) << QPoint(484, 100) << true;
+        QTest::newRow("8 away from its source") << QPoint(492, 100) << QPoint(484, 100) << true;
+        QTest::newRow("10 under the row") << QPoint(484, 110) << QPoint(484, 100) << true;
+        QTest::newRow("10 under the tower") << QPoint(356, 410) << QPoint(356, 400) << true;
+        // A plain drag would snap onto the source, where the copy would hide; the copy stays where it was let go.
+        QTest::newRow("10 off its source") << QPoint(366, 110) << QPoint(366, 110) << false;
+    }
+
+    /// A copy may snap to any edge, those of its own source included, as long as it does not end overlapping the
+    /// source; touching it is fine. It then ends where a plain drag of another cabinet to that spot does.
+    void anAltDragCopySnapsAsAPlainDragDoes()
+    {
+        QFETCH(QPoint, drop);
+        QFETCH(QPoint, snapped);
+        QFETCH(bool, bAsPlainDrag);
+        QVERIFY(g_pPreferenceControl->IsSnapToCabinet());
+        AddBlock({1400, 800}, {1, 1});
+        m_pWall->Select({2});
+        m_pWall->Drag({On(2), On(2) + QPoint(2, 0), On(2) + drop - PosOf(2)}, Qt::LeftButton, Qt::AltModifier);
+        VERIFY_IN_STEP(*m_pWall);
+        QMap<QUuid, SCabinetInfo> copies;
+        g_pCabinetControl->GetSelectedCabinets(copies, false);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(QPoint(copies.first().nX, copies.first().nY), snapped);
+        QCOMPARE(PosOf(2), QPoint(356, 100));
+
+        g_pCabinetControl->DeleteCabinets({copies.firstKey()}, false);
+        m_pWall->Select({6});
+        const QPoint ptOn6(1430, 830);
+        m_pWall->Drag({ptOn6, ptOn6 + QPoint(10, 0), ptOn6 + drop - PosOf(6)});
+        VERIFY_IN_STEP(*m_pWall);
+        QCOMPARE(PosOf(6) == snapped, bAsPlainDrag);
+    }
+
     void aDoubleClickThenADragMovesWhatItSelected_data()
     {
         QTest::addColumn<QPoint>("pt");
