@@ -185,6 +185,38 @@ private slots:
         QCOMPARE(m_pWall->ColorAt({99, 105}), QColor(40, 42, 47));
     }
 
+    void holdsTheBackgroundScaleInTheOfferedRange_data()
+    {
+        QTest::addColumn<double>("dScale");
+        QTest::addColumn<int>("nShownWidth");
+
+        // The picture is 40 wide; the canvas properties offer scales from 0.1 to 10.
+        QTest::newRow("2.5") << 2.5 << 100;
+        QTest::newRow("1e12") << 1e12 << 400;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 400;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 40;
+        QTest::newRow("0") << 0.0 << 4;
+        QTest::newRow("negative") << -3.0 << 4;
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << 4;
+    }
+
+    /// A project or a host may hold any scale for the background picture.
+    void holdsTheBackgroundScaleInTheOfferedRange()
+    {
+        QFETCH(double, dScale);
+        QFETCH(int, nShownWidth);
+        const QTemporaryDir folder;
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(QColor(0, 0, 200));
+        QVERIFY(image.save(folder.filePath("back.png")));
+        g_pCanvasControl->SetBackgroundInfo({true, true, folder.filePath("back.png").toStdString(), dScale, 100, 100},
+                                            true);
+        m_pWall->Show();
+
+        QCOMPARE(m_pWall->ColorAt({100 + nShownWidth - 1, 101}), QColor(0, 0, 200));
+        QVERIFY(m_pWall->ColorAt({100 + nShownWidth, 101}) != QColor(0, 0, 200));
+    }
+
     void zoomsAndScrolls()
     {
         m_pWall->Show();
