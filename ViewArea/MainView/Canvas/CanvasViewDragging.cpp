@@ -119,7 +119,7 @@ void CCanvasView::SnapSelection()
     const QRect rcMoved = GetFaceBounds(m_pScene->selectedItems());
     QPoint offset;
     if (bToGrid)
-        offset = SnapToGrid(rcMoved, nSpacing, m_pData->GetCanvasRect().size());
+        offset = SnapToGrid(rcMoved, nSpacing);
     const QPoint gridOffset = offset;
     if (bToCabinets)
         offset = SnapToEdges(rcMoved, GetSnapTargets(rcMoved, false), gridOffset);
@@ -133,6 +133,17 @@ void CCanvasView::SnapSelection()
         return;
     for (const auto& dragged : qAsConst(m_listDragged))
         MoveDraggedItem(dragged.first, dragged.first->pos() + offset);
+}
+
+/// The grid's lines are the controls', which rear edit mirrors with the canvas. A face holds its right edge, so its
+/// mirror image starts a column further left than the cabinet's.
+QPoint CCanvasView::SnapToGrid(const QRect& rcMoved, int nSpacing) const
+{
+    const QSize canvas = m_pData->GetCanvasRect().size();
+    if (m_pData->GetViewMode() != VIEW_MODE_REAR_EDIT)
+        return ::SnapToGrid(rcMoved, nSpacing, canvas);
+    const QPoint offset = ::SnapToGrid(m_pData->MirrorInRearEdit(rcMoved).translated(1, 0), nSpacing, canvas);
+    return {-offset.x(), offset.y()};
 }
 
 /// Topmost first, so the canvas's own edges come last and win. Without bWithSources, the sources of the copies of an

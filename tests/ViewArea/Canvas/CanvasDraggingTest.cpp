@@ -180,6 +180,47 @@ private slots:
         QCOMPARE(PosOf(6) == snapped, bAsPlainDrag);
     }
 
+    /// The scene's right is the controls' left in rear edit: a drag stops where the selection's mirrored left edge
+    /// meets it, as a drag to the left does in the edit view, and a paste beyond it lands at it.
+    void rearEditKeepsDragsAndPastesInTheControls()
+    {
+        g_pCanvasControl->SetViewScale(0.25F);
+        m_pWall->Menu(MENU_VIEW_REAR_EDIT);
+        m_pWall->Select({0, 1, 2});
+        const QPoint ptOn0 = m_pWall->Item(0)->mapRectToScene(m_pWall->Item(0)->rect()).center().toPoint();
+        m_pWall->Drag({ptOn0, ptOn0 + QPoint(400, 0), ptOn0 + QPoint(12000, 0)});
+        QCOMPARE(PosOf(0), QPoint(0, 100));
+        QCOMPARE(PosOf(1), QPoint(128, 100));
+        QCOMPARE(PosOf(2), QPoint(256, 100));
+        VerifyUndoneAndRedone();
+
+        m_pWall->Menu(MENU_COPY);
+        m_pWall->Move({12000, 900});
+        m_pWall->Menu(MENU_PASTE);
+        VERIFY_IN_STEP(*m_pWall);
+        QMap<QUuid, SCabinetInfo> pasted;
+        g_pCabinetControl->GetSelectedCabinets(pasted, false);
+        QCOMPARE(pasted.size(), 3);
+        QList<int> lefts;
+        for (const SCabinetInfo& cabinet : qAsConst(pasted))
+            lefts.append(cabinet.nX);
+        std::sort(lefts.begin(), lefts.end());
+        QCOMPARE(lefts, (Numbers{0, 128, 256}));
+    }
+
+    /// The grid lies on the mirrored canvas in rear edit, and a drag snaps to it there.
+    void rearEditSnapsToTheMirroredGrid()
+    {
+        m_pWall->Sim().Preferences().SetSnapToGrid(true);
+        m_pWall->Sim().Preferences().SetSnapToCabinet(false);
+        m_pWall->Menu(MENU_VIEW_REAR_EDIT);
+        m_pWall->Select({0});
+        const QPoint ptOn0 = m_pWall->Item(0)->mapRectToScene(m_pWall->Item(0)->rect()).center().toPoint();
+        m_pWall->Drag({ptOn0, ptOn0 + QPoint(-20, 0), ptOn0 + QPoint(-30, 0)});
+        QCOMPARE(PosOf(0), QPoint(128, 128));
+        VerifyUndoneAndRedone();
+    }
+
     void aDoubleClickThenADragMovesWhatItSelected_data()
     {
         QTest::addColumn<QPoint>("pt");
