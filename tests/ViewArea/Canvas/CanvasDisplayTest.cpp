@@ -68,6 +68,9 @@ private slots:
         QTest::newRow("edit: window") << 0 << bare << QColor(87, 91, 102);
         QTest::newRow("edit: grid dot") << 0 << QPoint(64, 64) << QColor(125, 131, 145);
         QTest::newRow("edit: canvas") << 0 << QPoint(66, 66) << QColor(40, 42, 47);
+        // Rear edit mirrors the 1920 pixel columns of the canvas onto 3841 down to 1922.
+        QTest::newRow("rear edit: window") << 1 << QPoint(3841 - bare.x(), bare.y()) << QColor(87, 91, 102);
+        QTest::newRow("rear edit: grid dot") << 1 << QPoint(3841 - 64, 64) << QColor(125, 131, 145);
         QTest::newRow("heat map: hot") << 2 << QPoint(900, 450) << QColor(203, 174, 61);
         QTest::newRow("video only") << 3 << inside << QColor(109, 115, 124);
         QTest::newRow("video only: no cabinet") << 3 << outside << QColor(40, 42, 47);
@@ -86,6 +89,8 @@ private slots:
         m_pWall->Sim().LoadSampleWall();
         g_pCabinetControl->SetCabinetPos(CabinetId(0), {128, 128});
         g_pRuntimeControl->SetViewMode(nMode);
+        if (nMode == VIEW_MODE_REAR_EDIT)
+            g_pCanvasControl->SetScrollPos({100000, 0});
         m_pWall->Show();
 
         const QColor shown = m_pWall->ColorAt(pt);
@@ -245,10 +250,17 @@ private slots:
         const QRect rcCanvas = CCanvasFixture::Store()->GetCanvasRect();
         QCOMPARE(rcCanvas, QRect(402, 0, 400, 300));
         QCOMPARE(m_pWall->Item(0)->mapRectToScene(m_pWall->Item(0)->rect()), QRectF(674, 0, 128, 128));
-        for (const int nMenu : {MENU_ZOOM_FIT, MENU_ZOOM_ORIGINAL}) {
+        m_pWall->Select({0});
+        for (const int nMenu : {MENU_ZOOM_SELECTION, MENU_ZOOM_FIT, MENU_ZOOM_ORIGINAL}) {
             m_pWall->Menu(nMenu);
             m_pWall->Settle();
             const QRectF rcShown = m_pWall->View()->mapToScene(m_pWall->View()->viewport()->rect()).boundingRect();
+            if (nMenu == MENU_ZOOM_SELECTION) {
+                // As in the edit view, the scroll bars that the zoom brings may take a little of the selection's
+                // bottom.
+                QVERIFY(rcShown.left() <= 674 && rcShown.right() >= 802 && rcShown.top() <= 0);
+                continue;
+            }
             QVERIFY2(rcShown.contains(rcCanvas), qPrintable(QString("after menu %1").arg(nMenu)));
             QCOMPARE(m_pWall->ColorAt({737, 192}), green);
         }
