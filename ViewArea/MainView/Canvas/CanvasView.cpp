@@ -138,14 +138,21 @@ void CCanvasView::UpdateCanvas()
 {
     const QRect rcCanvas = m_pData->GetCanvasRect();
     m_pCanvasRectItem->setRect(rcCanvas);
-    m_pScene->setSceneRect({QPointF(), CalcSceneSize(rcCanvas.size())});
+    m_pScene->setSceneRect(CalcSceneRect(rcCanvas));
+    // They are drawn in the controls' coordinates, and so mirrored with the canvas and the cabinets in rear edit.
+    const QTransform toScene =
+        m_pData->GetViewMode() == VIEW_MODE_REAR_EDIT ? MirrorTransform(rcCanvas.width()) : QTransform();
+    for (QGraphicsItem* pItem :
+         std::initializer_list<QGraphicsItem*>{m_pBackgroundItem, m_pActiveAreaItem, m_pGridItem})
+        pItem->setTransform(toScene);
+    m_pActiveAreaItem->SetCanvasRect(m_pData->MirrorInRearEdit(rcCanvas));
     m_pNavigator->setFixedSize(CalcNavigatorSize(rcCanvas.size()));
     PlaceNavigator();
 }
 
 void CCanvasView::UpdateActiveArea()
 {
-    m_pActiveAreaItem->SetCanvasRect(m_pData->GetCanvasRect());
+    m_pActiveAreaItem->SetCanvasRect(m_pData->MirrorInRearEdit(m_pData->GetCanvasRect()));
     m_pActiveAreaItem->SetActiveAreas(m_pData->GetActiveAreas());
     viewport()->update();
     emit UpdateNavigator();

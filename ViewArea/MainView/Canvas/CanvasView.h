@@ -218,7 +218,8 @@ private:
     void DragSelection();
     void MoveDraggedItem(QGraphicsItem* pItem, QPointF pt);
     void SnapSelection();
-    QVector<QRect> GetSnapTargets(const QRect& rcMoved, bool bWithSelected) const;
+    QPoint SnapToGrid(const QRect& rcMoved, int nSpacing) const;
+    QVector<QRect> GetSnapTargets(const QRect& rcMoved, bool bWithSelected, bool bWithSources = true) const;
     void RecordDrag();
     void MoveSelectionBy(int nKey);
 
@@ -250,6 +251,8 @@ private:
     void LeaveAddMode();
     void ShowPreview(const QVector<QPoint>& cells, bool bInGroup);
     void ClearPreview();
+    QPoint KeepInControls(const QRect& rcScene) const;
+    void KeepArrayInControls(SArrayLayout& layout, QSize pitch) const;
 
     std::unique_ptr<CArrayPreview> m_pPreview;
     SCanvasCabinetRecord m_model; ///< what the cabinets of the add or resize gesture have in common

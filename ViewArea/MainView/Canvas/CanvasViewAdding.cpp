@@ -47,7 +47,7 @@ void CCanvasView::MoveAddCursor(QPoint ptView)
 {
     ShowAddCursor();
     const QPoint pt = mapToScene(ptView).toPoint() - m_ptCursorOffset;
-    m_pCursorItem->setPos(qMax(0, pt.x()), qMax(0, pt.y()));
+    m_pCursorItem->setPos(KeepInControls({pt, m_pCursorItem->rect().size().toSize()}));
     if (!m_pCursorItem->isVisible()) {
         viewport()->setCursor(Qt::BlankCursor);
         m_pCursorItem->show();
@@ -60,7 +60,7 @@ void CCanvasView::SnapAddCursor()
         return;
     const QRect rcCursor = m_pCursorItem->sceneBoundingRect().toRect();
     const QPoint pt = rcCursor.topLeft() + SnapToEdges(rcCursor, GetSnapTargets(rcCursor, true));
-    m_pCursorItem->setPos(qMax(0, pt.x()), qMax(0, pt.y()));
+    m_pCursorItem->setPos(KeepInControls({pt, m_pCursorItem->rect().size().toSize()}));
 }
 
 void CCanvasView::PressInAddMode(QMouseEvent* event)
@@ -142,9 +142,11 @@ void CCanvasView::BuildAddArrayPreview(QPoint ptView)
     CalcArrayLayout(ptEnd);
 
     const QSize pitch = g_pRuntimeControl->GetAddCabinetSize();
-    const auto layout = PlaceDraggedArray(m_ptArrayStart, ptEnd, m_model.GetRect().size(), m_nPortRoom);
-    if (layout && !pitch.isEmpty())
-        ShowPreview(layout->GetCells(pitch, m_nWiringPattern), m_bAsGroup);
+    auto layout = PlaceDraggedArray(m_ptArrayStart, ptEnd, m_model.GetRect().size(), m_nPortRoom);
+    if (!layout || pitch.isEmpty())
+        return;
+    KeepArrayInControls(*layout, pitch);
+    ShowPreview(layout->GetCells(pitch, m_nWiringPattern), m_bAsGroup);
 }
 
 void CCanvasView::CommitAddedCabinets()
@@ -192,4 +194,24 @@ void CCanvasView::ClearPreview()
     // The scene announces each item that goes, while its group is half destroyed.
     const QScopedValueRollback updating(m_bItemUpdating, true);
     m_pPreview.reset();
+}
+
+/// Where a rectangle is put instead so that it lies at x and y 0 or more both in the scene and in the controls. In rear
+/// edit the controls' left edge is the mirrored canvas's right one.
+QPoint CCanvasView::KeepInControls(const QRect& rcScene) const
+{
+    const QRect rcInScene = rcScene.translated(qMax(0, -rcScene.left()), qMax(0, -rcScene.top()));
+    const QRect rcControls = m_pData->MirrorInRearEdit(rcInScene);
+    const QPoint shift(qMax(0, -rcControls.left()), qMax(0, -rcControls.top()));
+    return m_pData->MirrorInRearEdit(rcControls.translated(shift)).topLeft();
+}
+
+/// In rear edit an array that grows to the right grows towards the controls' left edge, and ends there. It keeps its
+/// first column.
+void CCanvasView::KeepArrayInControls(SArrayLayout& layout, QSize pitch) const
+{
+    if (m_pData->GetViewMode() != VIEW_MODE_REAR_EDIT || pitch.width() <= 0)
+        return;
+    const qint64 nRoom = qint64{m_pData->GetCanvasRect().right()} + 1 - m_model.m_nWidth - layout.origin.x();
+    layout.count.setWidth(static_cast<int>(qBound<qint64>(1, nRoom / pitch.width() + 1, layout.count.width())));
 }

@@ -59,7 +59,8 @@ void CCanvasView::Paste()
         pRec->SetRect(m_pData->MirrorInRearEdit(pRec->GetRect()));
         rcBounds |= pRec->GetRect();
     }
-    const QPoint ptTarget(qMax(0, static_cast<int>(m_ptMouseScene.x())), qMax(0, static_cast<int>(m_ptMouseScene.y())));
+    const QPoint ptMouse(static_cast<int>(m_ptMouseScene.x()), static_cast<int>(m_ptMouseScene.y()));
+    const QPoint ptTarget = KeepInControls({ptMouse, rcBounds.size()});
     for (SCanvasCabinetRecord* pRec : cabinets) {
         pRec->SetRect(pRec->GetRect().translated(ptTarget - rcBounds.topLeft()));
         pRec->m_nTopologyIndex = qMin(pRec->m_nTopologyIndex, kPastedPositionOffset) + kPastedPositionOffset;

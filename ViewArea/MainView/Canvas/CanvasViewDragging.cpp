@@ -119,24 +119,40 @@ void CCanvasView::SnapSelection()
     const QRect rcMoved = GetFaceBounds(m_pScene->selectedItems());
     QPoint offset;
     if (bToGrid)
-        offset = SnapToGrid(rcMoved, nSpacing, m_pData->GetCanvasRect().size());
+        offset = SnapToGrid(rcMoved, nSpacing);
+    const QPoint gridOffset = offset;
     if (bToCabinets)
-        offset = SnapToEdges(rcMoved, GetSnapTargets(rcMoved, false), offset);
-    if (!m_setCopySources.isEmpty())
+        offset = SnapToEdges(rcMoved, GetSnapTargets(rcMoved, false), gridOffset);
+    // Copies snap beside their sources as beside any cabinet, but not back onto them, where they would hide.
+    if (!m_setCopySources.isEmpty() && OverlapsInside(rcMoved.translated(offset), m_rcCopySources)) {
+        if (bToCabinets)
+            offset = SnapToEdges(rcMoved, GetSnapTargets(rcMoved, false, false), gridOffset);
         offset = KeepOffSources(rcMoved, m_rcCopySources, offset);
+    }
     if (offset.isNull())
         return;
     for (const auto& dragged : qAsConst(m_listDragged))
         MoveDraggedItem(dragged.first, dragged.first->pos() + offset);
 }
 
-/// Topmost first, so the canvas's own edges come last and win. The copies of an Alt-drag would snap back onto their
-/// sources and hide there.
-QVector<QRect> CCanvasView::GetSnapTargets(const QRect& rcMoved, bool bWithSelected) const
+/// The grid's lines are the controls', which rear edit mirrors with the canvas. A face holds its right edge, so its
+/// mirror image starts a column further left than the cabinet's.
+QPoint CCanvasView::SnapToGrid(const QRect& rcMoved, int nSpacing) const
 {
-    const auto isCopySource = [this](const QGraphicsItem* pItem) {
+    const QSize canvas = m_pData->GetCanvasRect().size();
+    if (m_pData->GetViewMode() != VIEW_MODE_REAR_EDIT)
+        return ::SnapToGrid(rcMoved, nSpacing, canvas);
+    const QPoint offset = ::SnapToGrid(m_pData->MirrorInRearEdit(rcMoved).translated(1, 0), nSpacing, canvas);
+    return {-offset.x(), offset.y()};
+}
+
+/// Topmost first, so the canvas's own edges come last and win. Without bWithSources, the sources of the copies of an
+/// Alt-drag are left out.
+QVector<QRect> CCanvasView::GetSnapTargets(const QRect& rcMoved, bool bWithSelected, bool bWithSources) const
+{
+    const auto isCopySource = [&](const QGraphicsItem* pItem) {
         const auto* pCabinet = qgraphicsitem_cast<const CCabinetItem*>(pItem);
-        return !m_setCopySources.isEmpty() && pCabinet->GetInfo() &&
+        return !bWithSources && !m_setCopySources.isEmpty() && pCabinet->GetInfo() &&
                m_setCopySources.contains(pCabinet->GetInfo()->m_id);
     };
     const QRectF rcNear = rcMoved.adjusted(-kSnapSearchRange, -kSnapSearchRange, kSnapSearchRange, kSnapSearchRange);

@@ -108,8 +108,17 @@ void CCanvasView::UpdateCabinetInfo()
         m_pScene->update(); // spares the scene a dirty region for every item
         for (CCabinetGroupItem* pGroup : qAsConst(m_listGroupItem))
             pGroup->UpdateFromInfo();
-        for (CCabinetItem* pCabinet : qAsConst(m_listCabinetItem))
+        // A cabinet selected or deselected stacks otherwise, and its group with it when it is the group's first.
+        QSet<CCabinetGroupItem*> restacked;
+        for (CCabinetItem* pCabinet : qAsConst(m_listCabinetItem)) {
+            const double dZ = pCabinet->zValue();
             pCabinet->UpdateFromInfo();
+            if (auto* pGroup = qgraphicsitem_cast<CCabinetGroupItem*>(pCabinet->parentItem());
+                pGroup && pCabinet->zValue() != dZ)
+                restacked.insert(pGroup);
+        }
+        for (CCabinetGroupItem* pGroup : qAsConst(restacked))
+            RestackGroup(pGroup);
         IndexPortCabinets(); // a refresh may move cabinets to other ports
         for (CConnectLineItem* pLine : qAsConst(m_listLineItem))
             pLine->UpdatePosition();
@@ -283,34 +292,49 @@ void CCanvasView::UpdateStringItems(int nPort)
 
 /// Cabinets outside a string stack alike, and so in the order in which they were made: those of the strings first, then
 /// the others in the records' order. A cabinet that a cut takes out of its string stays where it was made, which only
-/// shows where it overlaps another of them on its port and layer; a rebuild then puts it in its place.
+/// shows where its outline overlaps that of another of them with the same parent, layer and selection, made in the
+/// other order than a rebuild would; a rebuild then puts it in its place. Outlines take a pixel beyond the face on the
+/// right and at the bottom, so those of cabinets side by side overlap.
 bool CCanvasView::CutChangesStacking(int nPort) const
 {
-    QVector<const SCanvasCabinetRecord*> cut;
-    QVector<const SCanvasCabinetRecord*> loose;
-    for (const CCabinetItem* pCabinet : m_mapPortCabinets.value(nPort)) {
-        const SCanvasCabinetRecord& shown = pCabinet->GetShownInfo();
+    struct SLoose
+    {
+        const CCabinetItem* pItem;
+        QRect rcOutline;
+        int nMade; ///< among the port's items
+    };
+    const QList<CCabinetItem*> port = m_mapPortCabinets.value(nPort);
+    QVector<SLoose> loose;
+    QVector<SLoose> cut;
+    for (int i = 0; i < port.size(); ++i) {
+        const CCabinetItem* pCabinet = port[i];
         if (pCabinet->GetInfo()->m_bRemoved || m_pData->Read(pCabinet->GetInfo()->m_nTopologyIndex) >= 0)
             continue;
-        loose.append(&shown);
-        if (shown.IsInString())
-            cut.append(&shown);
+        loose.append({pCabinet, pCabinet->GetShownInfo().GetRect().adjusted(0, 0, 1, 1), i});
+        if (pCabinet->GetShownInfo().IsInString())
+            cut.append(loose.last());
     }
     if (cut.isEmpty())
         return false;
 
+    const auto stackOtherwise = [](const SLoose& a, const SLoose& b) {
+        const SCanvasCabinetRecord& recA = a.pItem->GetShownInfo();
+        const SCanvasCabinetRecord& recB = b.pItem->GetShownInfo();
+        return a.pItem != b.pItem && a.pItem->parentItem() == b.pItem->parentItem() &&
+               recA.m_nLayerOrder == recB.m_nLayerOrder && recA.m_bSelected == recB.m_bSelected &&
+               (a.nMade < b.nMade) != (recA.m_id < recB.m_id) && a.rcOutline.intersects(b.rcOutline);
+    };
     // By their left edges, so that each cut cabinet looks only at those that may reach it.
-    const auto leftOf = [](const SCanvasCabinetRecord* pRec) { return pRec->m_nX; };
-    std::sort(loose.begin(), loose.end(), [&](const auto* a, const auto* b) { return leftOf(a) < leftOf(b); });
-    const int nWidest = (*std::max_element(loose.cbegin(), loose.cend(), [](const auto* a, const auto* b) {
-                            return a->m_nWidth < b->m_nWidth;
-                        }))->m_nWidth;
-    for (const SCanvasCabinetRecord* pCut : qAsConst(cut)) {
-        const QRect rect = pCut->GetRect();
-        auto it = std::lower_bound(loose.cbegin(), loose.cend(), rect.left() - nWidest,
-                                   [&](const auto* pRec, int nLeft) { return leftOf(pRec) < nLeft; });
-        for (; it != loose.cend() && leftOf(*it) <= rect.right(); ++it) {
-            if (*it != pCut && (*it)->m_nLayerOrder == pCut->m_nLayerOrder && (*it)->GetRect().intersects(rect))
+    const auto leftOf = [](const SLoose& entry) { return entry.rcOutline.left(); };
+    std::sort(loose.begin(), loose.end(), [&](const auto& a, const auto& b) { return leftOf(a) < leftOf(b); });
+    const int nWidest = std::max_element(loose.cbegin(), loose.cend(), [](const auto& a, const auto& b) {
+                            return a.rcOutline.width() < b.rcOutline.width();
+                        })->rcOutline.width();
+    for (const SLoose& cutOne : qAsConst(cut)) {
+        auto it = std::lower_bound(loose.cbegin(), loose.cend(), cutOne.rcOutline.left() - nWidest,
+                                   [&](const auto& other, int nLeft) { return leftOf(other) < nLeft; });
+        for (; it != loose.cend() && leftOf(*it) <= cutOne.rcOutline.right(); ++it) {
+            if (stackOtherwise(cutOne, *it))
                 return true;
         }
     }

@@ -157,8 +157,9 @@ void CCanvasView::BuildResizeArrayPreview(QPoint ptView)
     ClearPreview();
     m_resizedLayout.reset();
     ConcealResizedItems();
-    const SArrayLayout layout =
+    SArrayLayout layout =
         CalcResizedArray(m_rcArray, m_szResizePitch, m_nHandle, m_ptResizePress, mapToScene(ptView).toPoint());
+    KeepArrayInControls(layout, m_szResizePitch);
     if (layout.CountCells() > m_nPortRoom)
         return;
     ShowPreview(layout.GetCells(m_szResizePitch, m_nResizePattern), false);

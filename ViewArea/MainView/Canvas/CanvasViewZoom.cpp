@@ -115,11 +115,13 @@ void CCanvasView::ZoomBy(double dFactor)
     emit UpdateNavigator();
 }
 
+/// From the canvas's origin, its top-left corner, which in rear edit lies right of the scene's.
 void CCanvasView::ZoomFromOrigin(float fScale)
 {
     setTransform(QTransform::fromScale(fScale, fScale));
-    horizontalScrollBar()->setValue(0);
-    verticalScrollBar()->setValue(0);
+    const QPointF ptCorner = m_pData->GetCanvasRect().topLeft() * static_cast<double>(fScale);
+    horizontalScrollBar()->setValue(qRound(ptCorner.x()));
+    verticalScrollBar()->setValue(qRound(ptCorner.y()));
     StoreViewPosition();
 }
 

@@ -303,6 +303,38 @@ private slots:
         QTEST(m_pWall->History(), "records");
     }
 
+    void rearEditKeepsNewCabinetsInTheControls_data()
+    {
+        QTest::addColumn<bool>("bResize");
+        QTest::newRow("an array dragged out to the right") << false;
+        QTest::newRow("an array widened by its right handle") << true;
+    }
+
+    /// The scene's right is the controls' left in rear edit: an array that grows to the right ends there, as one that
+    /// grows to the left does in the edit view.
+    void rearEditKeepsNewCabinetsInTheControls()
+    {
+        QFETCH(bool, bResize);
+        g_pCanvasControl->SetViewScale(0.25F);
+        g_pRuntimeControl->SetViewMode(VIEW_MODE_REAR_EDIT);
+        StartWithArray();
+        VERIFY_IN_STEP(*m_pWall);
+        const QStringList before = DescribeWall();
+        const QRect rcArray = CCanvasFixture::Store()->MirrorInRearEdit(QRect(200, 200, 3 * kSide, 2 * kSide));
+        const QPoint ptStart = bResize ? QPoint(rcArray.right() + 1, rcArray.center().y()) : QPoint(2000, 700);
+        m_pWall->Drag({ptStart, ptStart + QPoint(400, 0), ptStart + QPoint(12000, 0)});
+        VERIFY_IN_STEP(*m_pWall);
+
+        const QMap<QUuid, SCabinetInfo> cabinets = AllCabinets();
+        QVERIFY(cabinets.size() > 6);
+        const int nLeftmost = std::min_element(cabinets.cbegin(), cabinets.cend(), [](const auto& a, const auto& b) {
+                                  return a.nX < b.nX;
+                              })->nX;
+        QVERIFY2(nLeftmost >= 0 && nLeftmost < kSide, qPrintable(QString::number(nLeftmost)));
+        QCOMPARE(m_pWall->History(), Numbers{OPERATE_ADD_CABINET});
+        VERIFY_UNDONE_AND_REDONE(*m_pWall, before, DescribeWall());
+    }
+
     void resizingKeepsTheArraysCabinets_data()
     {
         QTest::addColumn<QSize>("pitch");

@@ -68,6 +68,9 @@ private slots:
         QTest::newRow("edit: window") << 0 << bare << QColor(87, 91, 102);
         QTest::newRow("edit: grid dot") << 0 << QPoint(64, 64) << QColor(125, 131, 145);
         QTest::newRow("edit: canvas") << 0 << QPoint(66, 66) << QColor(40, 42, 47);
+        // Rear edit mirrors the 1920 pixel columns of the canvas onto 3841 down to 1922.
+        QTest::newRow("rear edit: window") << 1 << QPoint(3841 - bare.x(), bare.y()) << QColor(87, 91, 102);
+        QTest::newRow("rear edit: grid dot") << 1 << QPoint(3841 - 64, 64) << QColor(125, 131, 145);
         QTest::newRow("heat map: hot") << 2 << QPoint(900, 450) << QColor(203, 174, 61);
         QTest::newRow("video only") << 3 << inside << QColor(109, 115, 124);
         QTest::newRow("video only: no cabinet") << 3 << outside << QColor(40, 42, 47);
@@ -86,6 +89,8 @@ private slots:
         m_pWall->Sim().LoadSampleWall();
         g_pCabinetControl->SetCabinetPos(CabinetId(0), {128, 128});
         g_pRuntimeControl->SetViewMode(nMode);
+        if (nMode == VIEW_MODE_REAR_EDIT)
+            g_pCanvasControl->SetScrollPos({100000, 0});
         m_pWall->Show();
 
         const QColor shown = m_pWall->ColorAt(pt);
@@ -185,6 +190,86 @@ private slots:
         QCOMPARE(m_pWall->ColorAt({99, 105}), QColor(40, 42, 47));
     }
 
+    void holdsTheBackgroundScaleInTheOfferedRange_data()
+    {
+        QTest::addColumn<double>("dScale");
+        QTest::addColumn<int>("nShownWidth");
+
+        // The picture is 40 wide; the canvas properties offer scales from 0.1 to 10.
+        QTest::newRow("2.5") << 2.5 << 100;
+        QTest::newRow("1e12") << 1e12 << 400;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 400;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 40;
+        QTest::newRow("0") << 0.0 << 4;
+        QTest::newRow("negative") << -3.0 << 4;
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << 4;
+    }
+
+    /// A project or a host may hold any scale for the background picture.
+    void holdsTheBackgroundScaleInTheOfferedRange()
+    {
+        QFETCH(double, dScale);
+        QFETCH(int, nShownWidth);
+        const QTemporaryDir folder;
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(QColor(0, 0, 200));
+        QVERIFY(image.save(folder.filePath("back.png")));
+        g_pCanvasControl->SetBackgroundInfo({true, true, folder.filePath("back.png").toStdString(), dScale, 100, 100},
+                                            true);
+        m_pWall->Show();
+
+        QCOMPARE(m_pWall->ColorAt({100 + nShownWidth - 1, 101}), QColor(0, 0, 200));
+        QVERIFY(m_pWall->ColorAt({100 + nShownWidth, 101}) != QColor(0, 0, 200));
+    }
+
+    /// Rear edit mirrors the background picture, the grid and the cabinets alike, and zoom to fit and 1:1 bring the
+    /// mirrored canvas into sight. A picture and a grid at the controls' columns 0 to 39 and 64 land on the columns
+    /// that a cabinet there would.
+    void rearEditShowsTheWallWhereItIs()
+    {
+        const QColor red(200, 0, 0);
+        const QColor blue(0, 0, 200);
+        const QColor green(0, 255, 0);
+        const QTemporaryDir folder;
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(red);
+        for (int nY = 0; nY < image.height(); ++nY)
+            image.setPixelColor(39, nY, blue);
+        QVERIFY(image.save(folder.filePath("back.png")));
+        g_pCanvasControl->SetCanvasSize({400, 300});
+        g_pCanvasControl->SetBackgroundInfo({true, true, folder.filePath("back.png").toStdString(), 1.0, 0, 200}, true);
+        g_pCanvasControl->SetGridInfo({green.red(), green.green(), green.blue(), 255, 64});
+        AddBlock({0, 0}, {1, 1});
+        m_pWall->Show();
+        QCOMPARE(m_pWall->ColorAt({64, 192}), green);
+        QCOMPARE(m_pWall->ColorAt({0, 200}), red);
+        QCOMPARE(m_pWall->ColorAt({39, 200}), blue);
+
+        m_pWall->Menu(MENU_VIEW_REAR_EDIT);
+        m_pWall->Settle();
+        const QRect rcCanvas = CCanvasFixture::Store()->GetCanvasRect();
+        QCOMPARE(rcCanvas, QRect(402, 0, 400, 300));
+        QCOMPARE(m_pWall->Item(0)->mapRectToScene(m_pWall->Item(0)->rect()), QRectF(674, 0, 128, 128));
+        m_pWall->Select({0});
+        for (const int nMenu : {MENU_ZOOM_SELECTION, MENU_ZOOM_FIT, MENU_ZOOM_ORIGINAL}) {
+            m_pWall->Menu(nMenu);
+            m_pWall->Settle();
+            const QRectF rcShown = m_pWall->View()->mapToScene(m_pWall->View()->viewport()->rect()).boundingRect();
+            if (nMenu == MENU_ZOOM_SELECTION) {
+                // As in the edit view, the scroll bars that the zoom brings may take a little of the selection's
+                // bottom.
+                QVERIFY(rcShown.left() <= 674 && rcShown.right() >= 802 && rcShown.top() <= 0);
+                continue;
+            }
+            QVERIFY2(rcShown.contains(rcCanvas), qPrintable(QString("after menu %1").arg(nMenu)));
+            QCOMPARE(m_pWall->ColorAt({737, 192}), green);
+        }
+        QVERIFY(m_pWall->ColorAt({736, 192}) != green && m_pWall->ColorAt({738, 192}) != green);
+        QCOMPARE(m_pWall->ColorAt({801, 200}), red);
+        QCOMPARE(m_pWall->ColorAt({762, 200}), blue);
+        QCOMPARE(m_pWall->ColorAt({761, 200}), QColor(40, 42, 47));
+    }
+
     void zoomsAndScrolls()
     {
         m_pWall->Show();
@@ -257,6 +342,26 @@ private slots:
         const int nBefore = ScrollBars().x();
         SendDrag(pNavigator, {150, 30}, {130, 30});
         QVERIFY(qAbs(ScrollBars().x() - (nBefore - 400)) <= 20);
+    }
+
+    /// The thumbnail and the view's frame are those of the mirrored canvas, from its own left edge.
+    void theNavigatorShowsTheMirroredWallInRearEdit()
+    {
+        AddBlock({1000, 700}, {2, 2});
+        g_pRuntimeControl->SetNavigatorVisible(true);
+        g_pRuntimeControl->SetViewMode(VIEW_MODE_REAR_EDIT);
+        g_pCanvasControl->SetViewScale(2.0);
+        m_pWall->Show();
+        auto* pNavigator = m_pWall->Find<CNavigatorItem>();
+        const auto pixelAt = [&](int nX) { return pNavigator->grab().toImage().pixelColor(nX, 80); };
+        // The cabinets lie 664 to 919 from the mirrored canvas's left edge, which is 1922 in the scene.
+        QTRY_COMPARE(pixelAt(85), QColor(137, 144, 156));
+        QCOMPARE(pixelAt(110), QColor(9, 10, 11));
+
+        QTest::mousePress(pNavigator, Qt::LeftButton, {}, {150, 30});
+        const QPoint centre = m_pWall->View()->mapToScene(m_pWall->View()->rect().center()).toPoint();
+        QVERIFY2((centre - QPoint(1922 + 1450, 250)).manhattanLength() < 30, qPrintable(QString::number(centre.x())));
+        QTest::mouseRelease(pNavigator, Qt::LeftButton, {}, {150, 30});
     }
 
     void theRulerMarksTheSelection()

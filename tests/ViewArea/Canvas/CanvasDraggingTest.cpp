@@ -138,6 +138,89 @@ private slots:
         VerifyUndoneAndRedone();
     }
 
+    void anAltDragCopySnapsAsAPlainDragDoes_data()
+    {
+        QTest::addColumn<QPoint>("drop");
+        QTest::addColumn<QPoint>("snapped");
+        QTest::addColumn<bool>("bAsPlainDrag");
+
+        // Where the copy of cabinet 2, at 356,100 and the end of the row, is let go.
+        QTest::newRow("beside its source") << QPoint(484, 100) << QPoint(484, 100) << true;
+        QTest::newRow("overlapping its source by 8") << QPoint(476, 100) << QPoint(484, 100) << true;
+        QTest::newRow("8 away from its source") << QPoint(492, 100) << QPoint(484, 100) << true;
+        QTest::newRow("10 under the row") << QPoint(484, 110) << QPoint(484, 100) << true;
+        QTest::newRow("10 under the tower") << QPoint(356, 410) << QPoint(356, 400) << true;
+        // A plain drag would snap onto the source, where the copy would hide; the copy stays where it was let go.
+        QTest::newRow("10 off its source") << QPoint(366, 110) << QPoint(366, 110) << false;
+    }
+
+    /// A copy may snap to any edge, those of its own source included, as long as it does not end overlapping the
+    /// source; touching it is fine. It then ends where a plain drag of another cabinet to that spot does.
+    void anAltDragCopySnapsAsAPlainDragDoes()
+    {
+        QFETCH(QPoint, drop);
+        QFETCH(QPoint, snapped);
+        QFETCH(bool, bAsPlainDrag);
+        QVERIFY(g_pPreferenceControl->IsSnapToCabinet());
+        AddBlock({1400, 800}, {1, 1});
+        m_pWall->Select({2});
+        m_pWall->Drag({On(2), On(2) + QPoint(2, 0), On(2) + drop - PosOf(2)}, Qt::LeftButton, Qt::AltModifier);
+        VERIFY_IN_STEP(*m_pWall);
+        QMap<QUuid, SCabinetInfo> copies;
+        g_pCabinetControl->GetSelectedCabinets(copies, false);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(QPoint(copies.first().nX, copies.first().nY), snapped);
+        QCOMPARE(PosOf(2), QPoint(356, 100));
+
+        g_pCabinetControl->DeleteCabinets({copies.firstKey()}, false);
+        m_pWall->Select({6});
+        const QPoint ptOn6(1430, 830);
+        m_pWall->Drag({ptOn6, ptOn6 + QPoint(10, 0), ptOn6 + drop - PosOf(6)});
+        VERIFY_IN_STEP(*m_pWall);
+        QCOMPARE(PosOf(6) == snapped, bAsPlainDrag);
+    }
+
+    /// The scene's right is the controls' left in rear edit: a drag stops where the selection's mirrored left edge
+    /// meets it, as a drag to the left does in the edit view, and a paste beyond it lands at it.
+    void rearEditKeepsDragsAndPastesInTheControls()
+    {
+        g_pCanvasControl->SetViewScale(0.25F);
+        m_pWall->Menu(MENU_VIEW_REAR_EDIT);
+        m_pWall->Select({0, 1, 2});
+        const QPoint ptOn0 = m_pWall->Item(0)->mapRectToScene(m_pWall->Item(0)->rect()).center().toPoint();
+        m_pWall->Drag({ptOn0, ptOn0 + QPoint(400, 0), ptOn0 + QPoint(12000, 0)});
+        QCOMPARE(PosOf(0), QPoint(0, 100));
+        QCOMPARE(PosOf(1), QPoint(128, 100));
+        QCOMPARE(PosOf(2), QPoint(256, 100));
+        VerifyUndoneAndRedone();
+
+        m_pWall->Menu(MENU_COPY);
+        m_pWall->Move({12000, 900});
+        m_pWall->Menu(MENU_PASTE);
+        VERIFY_IN_STEP(*m_pWall);
+        QMap<QUuid, SCabinetInfo> pasted;
+        g_pCabinetControl->GetSelectedCabinets(pasted, false);
+        QCOMPARE(pasted.size(), 3);
+        QList<int> lefts;
+        for (const SCabinetInfo& cabinet : qAsConst(pasted))
+            lefts.append(cabinet.nX);
+        std::sort(lefts.begin(), lefts.end());
+        QCOMPARE(lefts, (Numbers{0, 128, 256}));
+    }
+
+    /// The grid lies on the mirrored canvas in rear edit, and a drag snaps to it there.
+    void rearEditSnapsToTheMirroredGrid()
+    {
+        m_pWall->Sim().Preferences().SetSnapToGrid(true);
+        m_pWall->Sim().Preferences().SetSnapToCabinet(false);
+        m_pWall->Menu(MENU_VIEW_REAR_EDIT);
+        m_pWall->Select({0});
+        const QPoint ptOn0 = m_pWall->Item(0)->mapRectToScene(m_pWall->Item(0)->rect()).center().toPoint();
+        m_pWall->Drag({ptOn0, ptOn0 + QPoint(-20, 0), ptOn0 + QPoint(-30, 0)});
+        QCOMPARE(PosOf(0), QPoint(128, 128));
+        VerifyUndoneAndRedone();
+    }
+
     void aDoubleClickThenADragMovesWhatItSelected_data()
     {
         QTest::addColumn<QPoint>("pt");

@@ -98,6 +98,10 @@ private slots:
         QCOMPARE(KeepOffSources(source.translated(20, 0), source, {-19, 5}), QPoint(0, 5));
         QCOMPARE(KeepOffSources(source.translated(20, 3), source, {8, -3}), QPoint(8, 0));
         QCOMPARE(KeepOffSources(source.translated(150, 0), source, {-21, 0}), QPoint(-21, 0));
+        // A face holds its right edge, so one flush beside its source shares that edge and may snap there.
+        const QRect face(100, 100, 129, 129);
+        QCOMPARE(KeepOffSources(face.translated(120, 0), face, {8, 0}), QPoint(8, 0));
+        QCOMPARE(KeepOffSources(face.translated(120, 0), face, {-7, 0}), QPoint(0, 0));
     }
 
     void walksASegment()

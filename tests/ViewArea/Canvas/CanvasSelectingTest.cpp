@@ -53,16 +53,19 @@ class CCanvasSelectingTest : public QObject
         return lines;
     }
 
-    /// On a fresh wall, with cabinet 6 at the end of the string over the loose cabinet 5: a cut in the middle of the
-    /// string, a link across the group, a cut in it and a link back. The items and the view after each move and each
-    /// release; with bRebuild, of a rebuild made then.
+    /// On a fresh wall, with cabinet 6 in the string over the loose cabinet 5 and cabinet 7 at its end touching 5: a
+    /// cut of 7 alone, a cut in the middle of the string, a link across the group, a cut in it, the host selecting a
+    /// cabinet of the group and a link back. The items and the view after each move, each release and the selection;
+    /// with bRebuild, of a rebuild made then.
     QList<std::pair<QStringList, QImage>> RunWiringSteps(bool bRebuild)
     {
         cleanup();
         init();
         AddBlock({650, 200}, {1, 1}, 0, false);
         AddBlock({690, 240}, {1, 1});
+        AddBlock({650 - kSide, 200}, {1, 1});
         g_pCabinetControl->SetTopologyIndex(CabinetId(6), 5);
+        g_pCabinetControl->SetTopologyIndex(CabinetId(7), 6);
         m_pWall->Menu(MENU_EDIT_TOPOLOGY);
         m_pWall->Settle();
         QList<std::pair<QStringList, QImage>> states;
@@ -80,9 +83,13 @@ class CCanvasSelectingTest : public QObject
             m_pWall->Release(path.last());
             record();
         };
+        const QPoint ptOn7(550, 230);
+        drag({ptOn7, ptOn7 + QPoint(1, 1)}, Qt::RightButton);
         drag({On(1), On(1) + QPoint(1, 1)}, Qt::RightButton);
         drag({On(1), On(2), On(3), On(4)}, Qt::LeftButton);
         drag({On(3), On(3) + QPoint(1, 1)}, Qt::RightButton);
+        m_pWall->Select({3});
+        record();
         drag({On(4), On(3)}, Qt::LeftButton);
         return states;
     }
@@ -363,7 +370,7 @@ private slots:
             QCOMPARE(steps[i].first, rebuilt[i].first);
             QVERIFY2(steps[i].second == rebuilt[i].second, qPrintable(QString("step %1 looks otherwise").arg(i)));
         }
-        QCOMPARE(StringPositions(), (Numbers{0, 1, 2, 4, 3, -1, -1}));
+        QCOMPARE(StringPositions(), (Numbers{0, 1, 2, 4, 3, -1, -1, -1}));
         VERIFY_IN_STEP(*m_pWall);
     }
 

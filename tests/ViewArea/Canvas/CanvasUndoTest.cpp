@@ -345,9 +345,9 @@ private slots:
         QCOMPARE(m_pWall->History(), Numbers{OPERATE_SHOW_GROUP_NAME});
     }
 
-    /// With snapping to cabinets on, the copies of an Alt-drag do not snap back onto their own sources, and still snap
-    /// to the other cabinets.
-    void anAltDragCopySnapsToOthersOnly()
+    /// With snapping to cabinets on, the copies of an Alt-drag do not snap back onto their own sources, but beside them
+    /// as beside the other cabinets.
+    void anAltDragCopySnapsBesideItsSourceOnly()
     {
         QVERIFY(g_pPreferenceControl->IsSnapToCabinet());
         m_pWall->Select({0});
@@ -359,13 +359,14 @@ private slots:
         QCOMPARE(QPoint(copies.first().nX, copies.first().nY), QPoint(100, 120));
         QCOMPARE(PosOf(0), QPoint(100, 100));
 
-        // The copy of the copy comes within 30 of the top edge of cabinet 3 below, and snaps flush against it.
+        // The copy of the copy comes within 30 of the bottom edge of its source and of the top edge of cabinet 3 below.
+        // Its source lies higher in the stack, so it snaps flush under that.
         const QPoint ptCopy(130, 150);
         m_pWall->Drag({ptCopy, ptCopy + QPoint(2, 0), ptCopy + QPoint(0, 150)}, Qt::LeftButton, Qt::AltModifier);
         VERIFY_IN_STEP(*m_pWall);
         g_pCabinetControl->GetSelectedCabinets(copies, false);
         QCOMPARE(copies.size(), 1);
-        QCOMPARE(QPoint(copies.first().nX, copies.first().nY), QPoint(100, 272));
+        QCOMPARE(QPoint(copies.first().nX, copies.first().nY), QPoint(100, 248));
         QCOMPARE(AllCabinets().size(), 9);
     }
 };

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QRect>
+#include <QTransform>
 
 #include <vector>
 
@@ -135,9 +136,18 @@ inline QPoint ClampScrollPos(QPoint pt)
     return {qMax(0, pt.x()), qMax(0, pt.y())};
 }
 
+/// Rear edit mirrors a wider canvas as if it were this wide.
+constexpr int kMaxMirrorWidth = 16384;
+
 /// The rectangle as seen from behind a canvas of that width. Mirroring it again gives it back.
 inline QRect MirrorRect(const QRect& rect, int nCanvasWidth)
 {
-    constexpr int kMaxMirrorWidth = 16384;
     return {QPoint(2 * qMin(nCanvasWidth, kMaxMirrorWidth) - rect.right() + 1, rect.top()), rect.size()};
+}
+
+/// Takes what is drawn in the controls' coordinates to where MirrorRect puts it: each pixel column lands on the one
+/// that a rectangle of that column alone lands on.
+inline QTransform MirrorTransform(int nCanvasWidth)
+{
+    return {-1.0, 0.0, 0.0, 1.0, 2.0 * qMin(nCanvasWidth, kMaxMirrorWidth) + 2.0, 0.0};
 }

@@ -46,6 +46,11 @@ QSize CalcSceneSize(QSize canvas)
     return (canvas.boundedTo(kMaxSceneSize) * 2).boundedTo(kMaxSceneSize);
 }
 
+QRect CalcSceneRect(const QRect& rcCanvas)
+{
+    return QRect(QPoint(), CalcSceneSize(rcCanvas.size())) | rcCanvas;
+}
+
 QSize CalcNavigatorSize(QSize canvas)
 {
     int nDivisor = kMinNavigatorDivisor;

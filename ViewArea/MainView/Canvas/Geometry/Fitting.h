@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSize>
+#include <QRect>
 
 constexpr QSize kMaxSceneSize{32768, 16384};
 
@@ -9,6 +9,10 @@ float CalcFitScale(QSize view, QSize canvas);
 
 /// Twice the canvas, so that there is room to park cabinets.
 QSize CalcSceneSize(QSize canvas);
+
+/// From the origin, twice the canvas and never less than the canvas itself, which in rear edit lies further right. The
+/// mirrored canvas's right edge is then the scene's.
+QRect CalcSceneRect(const QRect& rcCanvas);
 
 QSize CalcNavigatorSize(QSize canvas);
 

@@ -33,9 +33,14 @@ QPoint SnapToGrid(const QRect& rcMoved, int nSpacing, QSize canvas)
             SnapAxisToGrid(rcMoved.top(), rcMoved.bottom(), nSpacing, canvas.height() - 1)};
 }
 
+bool OverlapsInside(const QRect& a, const QRect& b)
+{
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
+
 QPoint KeepOffSources(const QRect& rcCopies, const QRect& rcSources, QPoint offset)
 {
-    if (!rcCopies.translated(offset).intersects(rcSources))
+    if (!OverlapsInside(rcCopies.translated(offset), rcSources))
         return offset;
     const QPoint before = rcCopies.topLeft() - rcSources.topLeft();
     const QPoint after = before + offset;

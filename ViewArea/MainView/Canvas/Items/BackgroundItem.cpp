@@ -2,10 +2,21 @@
 
 #include <QPainter>
 
+#include <cmath>
+#include <limits>
+
+double CBackgroundItem::HoldScale(double dScale)
+{
+    return std::isnan(dScale) ? 1.0 : qBound(kMinScale, dScale, kMaxScale);
+}
+
 QRect CBackgroundItem::GetImageRect(const SCanvasBackground& background, QSize imageSize)
 {
-    return {background.nX, background.nY, static_cast<int>(imageSize.width() * background.dScale),
-            static_cast<int>(imageSize.height() * background.dScale)};
+    const double dScale = HoldScale(background.dScale);
+    const auto scaled = [dScale](int nLength) {
+        return static_cast<int>(qMin(nLength * dScale, static_cast<double>(std::numeric_limits<int>::max())));
+    };
+    return {background.nX, background.nY, scaled(imageSize.width()), scaled(imageSize.height())};
 }
 
 void CBackgroundItem::SetBackground(const QImage& image, const SCanvasBackground& background, QSize canvasSize)

@@ -9,6 +9,12 @@
 class CBackgroundItem : public QGraphicsItem
 {
 public:
+    /// The scales that the canvas properties offer. A project or a host may hold any other value.
+    static constexpr double kMinScale = 0.1;
+    static constexpr double kMaxScale = 10.0;
+
+    /// Held in the range above; what is not a number at all is taken as 1.
+    static double HoldScale(double dScale);
     /// Where the whole scaled image lies in the scene.
     static QRect GetImageRect(const SCanvasBackground& background, QSize imageSize);
 

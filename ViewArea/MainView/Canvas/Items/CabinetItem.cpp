@@ -194,6 +194,9 @@ QPointF CCabinetItem::LimitPosition(QPoint pt) const
     if (!m_pData->IsSelectionMovable())
         return pos();
     const QPoint offset = GetParentOffset();
+    if (m_nViewMode == VIEW_MODE_REAR_EDIT)
+        return ClampToMirroredScene({pt + offset, rect().size().toSize()}, *scene(), m_ptMinOffset, m_ptMaxOffset) -
+               offset;
     return ClampToScene(pt + offset, *scene(), m_ptMinOffset) - offset;
 }
 

@@ -4,6 +4,8 @@
 #include <QStyleOptionGraphicsItem>
 #include <QtMath>
 
+#include <algorithm>
+
 CGridItem::CGridItem(QGraphicsItem* parent)
     : QGraphicsRectItem(parent)
 {
@@ -13,11 +15,15 @@ CGridItem::CGridItem(QGraphicsItem* parent)
 QVector<int> CGridItem::CalcGridPoints(double dFrom, double dTo, double dScale, double dOffset) const
 {
     QVector<int> pixels;
+    // A dot lies on its line's pixel column, whose left edge a mirroring transform turns into the right one.
+    const double dStart = dOffset + qMin(0.0, dScale);
     for (int i = qMax(0, qFloor(dFrom / m_nSpacing)); i <= qFloor(dTo / m_nSpacing); ++i) {
-        const int nPixel = qFloor(static_cast<double>(i) * m_nSpacing * dScale + dOffset);
+        const int nPixel = qFloor(static_cast<double>(i) * m_nSpacing * dScale + dStart);
         if (pixels.isEmpty() || pixels.last() != nPixel)
             pixels.append(nPixel);
     }
+    if (dScale < 0.0)
+        std::reverse(pixels.begin(), pixels.end());
     return pixels;
 }
 

@@ -20,7 +20,7 @@ public:
     int type() const override { return Type; }
 
 private:
-    /// Along one axis, the screen pixels that hold a dot; dFrom and dTo are item coordinates.
+    /// Along one axis, the screen pixels that hold a dot, in ascending order; dFrom and dTo are item coordinates.
     QVector<int> CalcGridPoints(double dFrom, double dTo, double dScale, double dOffset) const;
 
     int m_nSpacing = 20;

@@ -34,6 +34,14 @@ QPoint ClampToScene(QPoint pt, const QGraphicsScene& scene, QPoint ptMin)
             qMin(rcAllowed.bottom(), qMax(pt.y(), rcAllowed.top()))};
 }
 
+QPoint ClampToMirroredScene(const QRect& rcFace, const QGraphicsScene& scene, QPoint ptMin, QPoint ptMax)
+{
+    const QRect rcScene = scene.sceneRect().toRect();
+    const int nRight = rcScene.right() + 1 - rcFace.width() - qMax(0, ptMax.x());
+    return {qMax(rcScene.left(), qMin(rcFace.left(), nRight)),
+            qMin(rcScene.bottom(), qMax(rcFace.top(), qMax(rcScene.top(), ptMin.y())))};
+}
+
 QPixmap GetSvgPicture(const QString& strPath, int nSide)
 {
     const QString strKey = strPath + QString::number(nSide);

@@ -48,5 +48,9 @@ QList<TItem*> FilterItems(const QList<QGraphicsItem*>& items)
 /// The nearest point at which a face may start: within the scene, and not left of or above ptMin.
 QPoint ClampToScene(QPoint pt, const QGraphicsScene& scene, QPoint ptMin);
 
+/// The same seen from behind the canvas, where the scene's right edge is the mirrored canvas's and so the controls'
+/// left: the face may not reach past it, and a selection whose right edge lies ptMax.x further right may not either.
+QPoint ClampToMirroredScene(const QRect& rcFace, const QGraphicsScene& scene, QPoint ptMin, QPoint ptMax);
+
 /// An SVG resource as a square picture. Each size is rendered once and then shared.
 QPixmap GetSvgPicture(const QString& strPath, int nSide);

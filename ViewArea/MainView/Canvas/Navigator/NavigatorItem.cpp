@@ -13,11 +13,12 @@ constexpr int kRefreshIntervalMs = 100;
 constexpr QColor kViewColor{237, 129, 29};
 constexpr QColor kViewFillColor{237, 129, 29, 26};
 
-/// Along one axis.
-int CalcScroll(int nNavigatorPos, float fNavigatorScale, int nScene, int nView, float fZoom)
+/// Along one axis, with the canvas starting at nCanvas in the scene.
+int CalcScroll(int nNavigatorPos, float fNavigatorScale, int nCanvas, int nScene, int nView, float fZoom)
 {
     const float fRange = static_cast<float>(nScene) * fZoom - static_cast<float>(nView);
-    const float fWanted = static_cast<float>(nNavigatorPos - kNavigatorMargin) * fZoom / fNavigatorScale;
+    const float fWanted =
+        (static_cast<float>(nNavigatorPos - kNavigatorMargin) / fNavigatorScale + static_cast<float>(nCanvas)) * fZoom;
     return static_cast<int>(qMax(0.0F, qMin(fWanted, fRange)));
 }
 
@@ -60,9 +61,13 @@ void CNavigatorItem::CalcNavigator()
         return;
     m_bRefresh = false;
 
-    SNavigatorScene scene{size(), m_pData->GetCanvasRect().size(), {}, m_pData->GetCabinetRects(true)};
+    const QRect rcCanvas = m_pData->GetCanvasRect();
+    m_ptCanvas = rcCanvas.topLeft();
+    SNavigatorScene scene{size(), rcCanvas.size(), {}, m_pData->GetCabinetRects(true)};
+    for (QRect& rcCabinet : scene.cabinets)
+        rcCabinet.translate(-m_ptCanvas);
     for (const SActiveArea& area : m_pData->GetActiveAreas())
-        scene.areas.append(area.m_rect);
+        scene.areas.append(m_pData->MirrorInRearEdit(area.m_rect).translated(-m_ptCanvas));
     if (!(scene == m_scene)) {
         m_scene = scene;
         m_drawing.setFuture(QtConcurrent::run(&m_pool, DrawNavigator, scene));
@@ -76,7 +81,8 @@ QRect CNavigatorItem::CalcViewRect() const
     const double dZoom = m_pData->GetViewScale();
     if (!(dZoom > 0.0))
         return {};
-    const QPoint origin = m_pData->GetScrollPos() / dZoom;
+    // Left of the canvas in rear edit; the painting cuts that part off.
+    const QPoint origin = m_pData->GetScrollPos() / dZoom - m_ptCanvas;
     const QSize rest = m_scene.canvasSize - QSize(origin.x(), origin.y());
     const QSizeF shown = (QSizeF(m_szView) / dZoom).boundedTo(rest).expandedTo({0, 0});
     return m_scene.MapRect({origin, QSize(static_cast<int>(shown.width()), static_cast<int>(shown.height()))});
@@ -93,10 +99,11 @@ void CNavigatorItem::MoveViewTo(QPoint pt)
 
     const auto fZoom = static_cast<float>(m_pData->GetViewScale());
     const QSize view = parentWidget()->size();
-    const QSize scene = CalcSceneSize(m_scene.canvasSize);
-    m_pData->SetScrollPos({CalcScroll(m_rcView.left(), m_scene.GetScaleX(), scene.width(), view.width(), fZoom),
-                           CalcScroll(m_rcView.top(), m_scene.GetScaleY(), scene.height(), view.height(), fZoom)},
-                          false);
+    const QRect scene = CalcSceneRect({m_ptCanvas, m_scene.canvasSize});
+    m_pData->SetScrollPos(
+        {CalcScroll(m_rcView.left(), m_scene.GetScaleX(), m_ptCanvas.x(), scene.right() + 1, view.width(), fZoom),
+         CalcScroll(m_rcView.top(), m_scene.GetScaleY(), m_ptCanvas.y(), scene.bottom() + 1, view.height(), fZoom)},
+        false);
     emit UpdateViewPos();
     update();
 }

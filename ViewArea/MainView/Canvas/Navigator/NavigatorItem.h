@@ -43,7 +43,8 @@ private:
     void EndPress();
 
     CCanvasViewData* const m_pData;
-    SNavigatorScene m_scene;
+    SNavigatorScene m_scene; ///< from the canvas's top-left corner
+    QPoint m_ptCanvas;       ///< that corner in the scene, right of the scene's own in rear edit
     QImage m_imgThumb;
     QRect m_rcView;
     QSize m_szView{0, 0};
