@@ -6,6 +6,7 @@
 #include "InputsVideoItem.h"
 #include "InputsViewDataSendThread.h"
 #include "InputsViewThread.h"
+#include "ViewAreaSignalsManage.h"
 #include "WorkerThread.h"
 #include "Zoom.h"
 
@@ -99,7 +100,20 @@ void CInputsView::StartWorkers()
 
 void CInputsView::RetranslateUi()
 {
-    setStatusTip(tr("Ctrl+wheel to zoom"));
+    if (m_nCutDropSize == 0)
+        setStatusTip(tr("Ctrl+wheel to zoom"));
+    else
+        setStatusTip(
+            tr("Placed %1 of %2 signals: one drop places at most %1.").arg(kMaxSignalsPerDrop).arg(m_nCutDropSize));
+}
+
+/// Qt shows a new tip only when the pointer enters the view, so the host is told of it at once.
+void CInputsView::ShowCutDrop(int nDragged)
+{
+    if (std::exchange(m_nCutDropSize, nDragged) == nDragged)
+        return;
+    RetranslateUi();
+    emit CViewAreaSignalsManage::GetInstance()->SignalUpdateStatusTip();
 }
 
 void CInputsView::SetSignalLayerRect(const QVariant& mask, const QVariant& rect)
@@ -325,6 +339,7 @@ void CInputsView::hideEvent(QHideEvent* event)
     if (m_pMenu)
         m_pMenu->close();
     LetGoOfItem();
+    ShowCutDrop(0);
     m_pViewThread->GetWorker()->PauseThread();
     QGraphicsView::hideEvent(event);
 }

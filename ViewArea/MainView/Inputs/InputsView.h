@@ -100,6 +100,8 @@ private:
 
     // InputsViewDrop.cpp
     void PlaceSignals(const QList<SDraggedSignal>& dragged, QPoint viewPos);
+    /// The status tip tells how many signals a drop of more than kMaxSignalsPerDrop brought; 0 gives the usual tip.
+    void ShowCutDrop(int nDragged);
     SInputSignalLayer MakeDroppedLayer(const SDraggedSignal& dragged, QPoint viewPos, int nZOrder) const;
 
     CInputsViewData& m_store = *CInputsViewData::GetInstance();
@@ -112,6 +114,7 @@ private:
     CInputsViewDataSendThread* m_pSendWorker = nullptr;
     QSize m_lastSize;
     int m_nUnappliedChanges = 0; ///< EnInputViewDataTypes bits
+    int m_nCutDropSize = 0;      ///< of the last drop, when it was cut; until the next drop or until the view is left
     bool m_bAddingItems = false;
     QPointer<QMenu> m_pMenu; ///< while it is open
 };
