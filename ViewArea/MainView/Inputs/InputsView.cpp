@@ -155,10 +155,13 @@ void CInputsView::RebuildVideoItems()
 
     RemoveVideoItems();
     const SSignalMask current = g_pRuntimeControl->GetCurrentSignal();
+    // What the items show comes from the store alone: a call to the controls per item would wait on them each time.
+    const QMap<SSignalMask, SInputSignalLayer> layers = m_store.GetLayerMap();
+    const QMap<SSignalMask, QString> names = m_store.GetSignalNames();
     BeginAddingItems();
     for (const SSignalMask& mask : m_store.GetLayout().masks) {
-        const SInputSignalLayer layer = m_store.GetLayer(mask);
-        AddVideoItem(mask, layer, layer.mask == current);
+        const SInputSignalLayer layer = layers.value(mask);
+        AddVideoItem(mask, layer, names.value(mask), layer.mask == current);
     }
     EndAddingItems();
 }
@@ -175,11 +178,13 @@ void CInputsView::EndAddingItems()
     UpdatePreviews();
 }
 
-void CInputsView::AddVideoItem(const SSignalMask& mask, const SInputSignalLayer& layer, bool bSelected)
+void CInputsView::AddVideoItem(const SSignalMask& mask, const SInputSignalLayer& layer, const QString& strName,
+                               bool bSelected)
 {
     auto* pItem = new CInputsVideoItem(layer.nWidth, layer.nHeight);
     pItem->SetUpdating(true);
     pItem->SetSignalMask(mask);
+    pItem->SetSignalName(strName);
     pItem->setZValue(layer.nZOrder);
     // Before the canvas limits it: a layer that juts out is shown where it is.
     pItem->setPos(layer.nX, layer.nY);

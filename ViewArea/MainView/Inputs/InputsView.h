@@ -69,7 +69,7 @@ private:
     void ApplyChanges();
     void SetCanvasSize(QSize size);
     void RebuildVideoItems();
-    void AddVideoItem(const SSignalMask& mask, const SInputSignalLayer& layer, bool bSelected);
+    void AddVideoItem(const SSignalMask& mask, const SInputSignalLayer& layer, const QString& strName, bool bSelected);
     /// Between these, the selection is not framed item by item but once at the end.
     void BeginAddingItems();
     void EndAddingItems();

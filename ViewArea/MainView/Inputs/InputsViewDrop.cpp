@@ -59,7 +59,7 @@ void CInputsView::PlaceSignals(const QList<SDraggedSignal>& dragged, QPoint view
         layout.masks.push_back(entry.mask);
         const SInputSignalLayer layer = MakeDroppedLayer(entry, viewPos, nZOrder);
         g_pInputSignalControl->AddSignalLayer(layer.id, layer, true);
-        AddVideoItem(entry.mask, layer, true);
+        AddVideoItem(entry.mask, layer, g_pInputSignalControl->GetSignalName(entry.mask), true);
     }
     EndAddingItems();
     m_store.SetLayout(layout);
