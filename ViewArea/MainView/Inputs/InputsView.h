@@ -16,7 +16,9 @@ struct SDraggedSignal;
 /// Shows the output canvas with every placed input signal, and lets the user arrange them. Every change of the
 /// arrangement replaces all items; while the user holds one, or its menu is open, that has to wait. Each preview runs
 /// on a thread of its own, so only kMaxLivePreviews signals get one, those in sight first, and a drop places at most
-/// kMaxSignalsPerDrop: whatever the controls hold or another program drags in, threads and descriptors stay bounded.
+/// kMaxSignalsPerDrop, which the status tip then says: whatever the controls hold or another program drags in, threads
+/// and descriptors stay bounded. The items show only what the store holds, so that building thousands of them waits on
+/// no control.
 class CInputsView : public QGraphicsView
 {
     Q_OBJECT

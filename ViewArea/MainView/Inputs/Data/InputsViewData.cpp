@@ -162,7 +162,7 @@ int CInputsViewData::RefreshData()
     int nChanged = 0;
     const SInputSignalLayout layout = g_pInputSignalControl->GetSignalLayout();
     if (layout == GetLayout()) {
-        // Both, so that one pass sees every change.
+        // The names are read even when a layer changed, so that one pass brings both.
         const bool bLayersChanged = RefreshLayers(layout);
         nChanged = RefreshNames(layout) || bLayersChanged ? INPUT_VIEW_LAYER : 0;
     } else {
