@@ -123,8 +123,10 @@ void CInputsView::SetSignalLayerRect(const QVariant& mask, const QVariant& rect)
 
 void CInputsView::DealNotify(EnInputViewDataTypes changed)
 {
-    m_nUnappliedChanges |= changed;
-    ApplyChanges();
+    // A burst of changes in the controls brings a notification per pass of the worker, and each would rebuild every
+    // item: they are shown once, after the last of those already queued.
+    if (std::exchange(m_nUnappliedChanges, m_nUnappliedChanges | changed) == 0)
+        QMetaObject::invokeMethod(this, &CInputsView::ApplyChanges, Qt::QueuedConnection);
 }
 
 void CInputsView::ApplyChanges()
