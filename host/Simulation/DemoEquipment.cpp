@@ -80,12 +80,13 @@ SEquipment MakeDemoEquipment(int nPorts)
     equipment.strProcessorName = QStringLiteral("Main processor");
     for (int nPort = 0; nPort < nPorts; ++nPort)
         equipment.ports.append({nPort, true});
-    equipment.sources = {
-        MakeSource(0, "HDMI 1", {0, 1920, 1080, 60.0}, true),
-        MakeSource(1, "HDMI 2", {0, 3840, 2160, 60.0}, true),
-        MakeSource(2, "DP 1", {0, 1280, 720, 50.0}, true),
-        MakeSource(3, "SDI 1", {0, 1920, 1080, 60.0}, false),
-    };
+    for (const SInputSource& source : {
+             MakeSource(0, "HDMI 1", {0, 1920, 1080, 60.0}, true),
+             MakeSource(1, "HDMI 2", {0, 3840, 2160, 60.0}, true),
+             MakeSource(2, "DP 1", {0, 1280, 720, 50.0}, true),
+             MakeSource(3, "SDI 1", {0, 1920, 1080, 60.0}, false),
+         })
+        equipment.sources.insert(SSignalKey(source.mask), source);
     return equipment;
 }
 

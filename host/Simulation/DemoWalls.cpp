@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -106,9 +107,9 @@ void AddGroup(SProject& project, const std::string& strName, const QList<QUuid>&
 void PlaceSampleSignals(SEquipment& equipment)
 {
     for (const SSignalRect& rect : kSampleSignalRects) {
-        const int i = equipment.signalLayers.size();
-        const SSignalMask mask = equipment.sources[i].mask;
-        equipment.signalLayers.append(
+        const int i = equipment.signalLayers.GetSize();
+        const SSignalMask mask = std::next(equipment.sources.cbegin(), i)->mask;
+        equipment.signalLayers.Put(
             {MakeDemoId(DEMO_ID_SIGNAL_LAYER, i), mask, i, rect.nX, rect.nY, rect.nWidth, rect.nHeight});
         equipment.signalLayout.masks.push_back(mask);
     }

@@ -4,6 +4,7 @@
 #include "HealthRecords.h"
 #include "ReceiverRecords.h"
 #include "SignalRecords.h"
+#include "SignalTables.h"
 
 #include <QList>
 #include <QMap>
@@ -40,7 +41,7 @@ struct SEquipment
     SHealthMonitorParam health;
     QList<SPortState> ports;
     QMap<int, QMap<int, SReceiverMonitorInfo>> receivers; ///< by port, then by string position
-    QList<SInputSource> sources;
+    QMap<SSignalKey, SInputSource> sources;
     SInputSignalLayout signalLayout;
-    QList<SInputSignalLayer> signalLayers;
+    CSignalLayerTable signalLayers;
 };

@@ -1,28 +1,18 @@
 #include "SimInputSignalControl.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <vector>
 
 namespace {
 
-/// The first record of that signal, or null.
-template <typename List>
-auto* FindByMask(List& records, SSignalMask mask)
+QSet<SSignalKey> GetPlaced(const SInputSignalLayout& layout)
 {
-    const auto it = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r.mask == mask; });
-    return it == records.end() ? nullptr : &*it;
-}
-
-template <typename Predicate>
-bool RemoveLayers(QList<SInputSignalLayer>& layers, Predicate predicate)
-{
-    const int nCount = layers.size();
-    layers.erase(std::remove_if(layers.begin(), layers.end(), predicate), layers.end());
-    return layers.size() != nCount;
-}
-
-bool IsPlaced(const SInputSignalLayout& layout, SSignalMask mask)
-{
-    return std::find(layout.masks.begin(), layout.masks.end(), mask) != layout.masks.end();
+    QSet<SSignalKey> placed;
+    for (const SSignalMask& mask : layout.masks)
+        placed.insert(SSignalKey(mask));
+    return placed;
 }
 
 SInputSignalLayer WithRect(SInputSignalLayer layer, SSignalRect rect)
@@ -40,15 +30,15 @@ template <typename T>
 void CSimInputSignalControl::SetSourceField(SSignalMask mask, T SInputSource::*pField, const T& value)
 {
     ChangeDevice([&] {
-        SInputSource* pSource = FindByMask(m_equipment.sources, mask);
-        return pSource && Assign(pSource->*pField, value);
+        const auto it = m_equipment.sources.find(SSignalKey(mask));
+        return it != m_equipment.sources.end() && Assign((*it).*pField, value);
     });
 }
 
 QList<SSignalMask> CSimInputSignalControl::GetSignals() const
 {
     QList<SSignalMask> masks;
-    const QList<SInputSource> sources = Get(m_equipment.sources);
+    const QMap<SSignalKey, SInputSource> sources = Get(m_equipment.sources);
     for (const SInputSource& source : sources)
         masks.append(source.mask);
     return masks;
@@ -97,8 +87,11 @@ void CSimInputSignalControl::SetSignalAspectRatio(SSignalMask mask, int nRatio)
 void CSimInputSignalControl::SetSignalLayout(const SInputSignalLayout& layout)
 {
     Change([&] {
-        RemoveLayers(m_equipment.signalLayers, [&](const SInputSignalLayer& layer) {
-            return IsPlaced(m_equipment.signalLayout, layer.mask) && !IsPlaced(layout, layer.mask);
+        const QSet<SSignalKey> wasPlaced = GetPlaced(m_equipment.signalLayout);
+        const QSet<SSignalKey> isPlaced = GetPlaced(layout);
+        m_equipment.signalLayers.RemoveIf([&](const SInputSignalLayer& layer) {
+            const SSignalKey key(layer.mask);
+            return wasPlaced.contains(key) && !isPlaced.contains(key);
         });
         return Assign(m_equipment.signalLayout, layout);
     });
@@ -108,9 +101,9 @@ void CSimInputSignalControl::PlaceSignal(SSignalMask mask, SSignalRect rect)
 {
     Change([&] {
         SInputSignalLayer layer = WithRect({QUuid::createUuid(), mask}, rect);
-        for (const SInputSignalLayer& other : std::as_const(m_equipment.signalLayers))
-            layer.nZOrder = std::max(layer.nZOrder, other.nZOrder + 1);
-        m_equipment.signalLayers.append(layer);
+        CSignalLayerTable& layers = m_equipment.signalLayers;
+        layer.nZOrder = layers.IsEmpty() ? 0 : std::max(0, layers.GetHighestZOrder() + 1);
+        layers.Put(layer);
         m_equipment.signalLayout.masks.push_back(mask);
         return true;
     });
@@ -119,29 +112,19 @@ void CSimInputSignalControl::PlaceSignal(SSignalMask mask, SSignalRect rect)
 SInputSignalLayer CSimInputSignalControl::GetSignalLayer(const QUuid& id) const
 {
     const std::lock_guard lock(m_state.mutex);
-    for (const SInputSignalLayer& layer : std::as_const(m_equipment.signalLayers)) {
-        if (layer.id == id)
-            return layer;
-    }
-    return {};
+    const SInputSignalLayer* pLayer = m_equipment.signalLayers.Find(id);
+    return pLayer ? *pLayer : SInputSignalLayer();
 }
 
 void CSimInputSignalControl::AddSignalLayer(const QUuid& id, SInputSignalLayer layer, bool /*bApply*/)
 {
     layer.id = id;
-    Change([&] {
-        for (SInputSignalLayer& other : m_equipment.signalLayers) {
-            if (other.id == id)
-                return Assign(other, layer);
-        }
-        m_equipment.signalLayers.append(layer);
-        return true;
-    });
+    Change([&] { return m_equipment.signalLayers.Put(layer); });
 }
 
 void CSimInputSignalControl::RemoveSignalLayer(QUuid id, bool /*bApply*/)
 {
-    Change([&] { return RemoveLayers(m_equipment.signalLayers, [&](const auto& layer) { return layer.id == id; }); });
+    Change([&] { return m_equipment.signalLayers.Remove(id); });
 }
 
 SSignalRect CSimInputSignalControl::GetSignalLayerRect(SSignalMask mask) const
@@ -153,17 +136,17 @@ SSignalRect CSimInputSignalControl::GetSignalLayerRect(SSignalMask mask) const
 void CSimInputSignalControl::SetSignalLayerRect(SSignalMask mask, SSignalRect rect)
 {
     Change([&] {
-        SInputSignalLayer* pLayer = FindByMask(m_equipment.signalLayers, mask);
-        return pLayer && Assign(*pLayer, WithRect(*pLayer, rect));
+        return m_equipment.signalLayers.Edit(mask, [&](SInputSignalLayer& layer) { layer = WithRect(layer, rect); });
     });
 }
 
 bool CSimInputSignalControl::MoveSignalLayer(SSignalMask mask, bool bToFront)
 {
     return Change([&] {
-        SInputSignalLayer* pMoved = FindByMask(m_equipment.signalLayers, mask);
-        std::vector<SInputSignalLayer*> stack;
-        for (SInputSignalLayer& layer : m_equipment.signalLayers) {
+        CSignalLayerTable& layers = m_equipment.signalLayers;
+        const SInputSignalLayer* pMoved = layers.Find(mask);
+        std::vector<const SInputSignalLayer*> stack;
+        for (const auto& [nOrder, layer] : layers.GetAll()) {
             if (&layer != pMoved)
                 stack.push_back(&layer);
         }
@@ -175,9 +158,10 @@ bool CSimInputSignalControl::MoveSignalLayer(SSignalMask mask, bool bToFront)
             return false;
 
         stack.insert(bToFront ? stack.end() : stack.begin(), pMoved);
-        int nZOrder = 0;
-        for (SInputSignalLayer* pLayer : stack)
-            pLayer->nZOrder = nZOrder++;
+        QHash<QUuid, int> zOrders;
+        for (const SInputSignalLayer* pLayer : stack)
+            zOrders.insert(pLayer->id, zOrders.size());
+        layers.EditAll([&](SInputSignalLayer& layer) { layer.nZOrder = zOrders.value(layer.id); });
         return true;
     });
 }
@@ -185,21 +169,19 @@ bool CSimInputSignalControl::MoveSignalLayer(SSignalMask mask, bool bToFront)
 void CSimInputSignalControl::SetSignalLayerLock(SSignalMask mask, bool bLocked)
 {
     Change([&] {
-        SInputSignalLayer* pLayer = FindByMask(m_equipment.signalLayers, mask);
-        return pLayer && Assign(pLayer->bLocked, bLocked);
+        return m_equipment.signalLayers.Edit(mask, [&](SInputSignalLayer& layer) { layer.bLocked = bLocked; });
     });
 }
 
 SInputSource CSimInputSignalControl::GetSource(SSignalMask mask) const
 {
     const std::lock_guard lock(m_state.mutex);
-    const SInputSource* pSource = FindByMask(std::as_const(m_equipment.sources), mask);
-    return pSource ? *pSource : SInputSource();
+    return m_equipment.sources.value(SSignalKey(mask));
 }
 
 SInputSignalLayer CSimInputSignalControl::GetLayer(SSignalMask mask) const
 {
     const std::lock_guard lock(m_state.mutex);
-    const SInputSignalLayer* pLayer = FindByMask(std::as_const(m_equipment.signalLayers), mask);
+    const SInputSignalLayer* pLayer = m_equipment.signalLayers.Find(mask);
     return pLayer ? *pLayer : SInputSignalLayer();
 }

@@ -39,56 +39,60 @@ int Trunc(double dValue)
     return static_cast<int>(dValue);
 }
 
-void LimitRightHandle(QRect& rect, int& nX, const QRectF& canvas, float fAspect, int nMinHeight)
+void LimitRightHandle(QRect& rect, int& nX, const QRectF& canvas, SAspectRatio aspect, int nMinHeight)
 {
     nX = std::min(nX, Trunc(canvas.right()));
-    if (fAspect == 0.0F)
+    if (aspect.IsFree())
         return;
-    nX = std::max(nX, Trunc(rect.left() + nMinHeight * fAspect));
-    rect.setBottom(Trunc((nX - rect.left()) / fAspect + rect.top()));
-    if (rect.bottom() > canvas.bottom()) {
-        rect.setBottom(Trunc(canvas.bottom()));
-        nX = Trunc(rect.height() * fAspect + rect.left());
+    nX = std::max(nX, rect.left() + aspect.GetWidth(nMinHeight));
+    int nHeight = aspect.GetHeight(nX - rect.left());
+    if (rect.top() + nHeight > canvas.bottom()) {
+        nHeight = Trunc(canvas.bottom()) - rect.top();
+        nX = rect.left() + aspect.GetWidth(nHeight);
     }
+    rect.setHeight(nHeight);
 }
 
-void LimitTopHandle(QRect& rect, int& nY, const QRectF& canvas, float fAspect)
+void LimitTopHandle(QRect& rect, int& nY, const QRectF& canvas, SAspectRatio aspect)
 {
     nY = std::min(nY, Trunc(canvas.bottom() - 1));
     nY = std::max({nY, Trunc(canvas.top()), Trunc(rect.bottom() - canvas.height())});
-    if (fAspect == 0.0F)
+    if (aspect.IsFree())
         return;
-    rect.setRight(Trunc((rect.bottom() - nY) * fAspect + rect.left()));
-    if (rect.right() > canvas.right()) {
-        rect.setRight(Trunc(canvas.right()));
-        nY = Trunc(rect.bottom() - rect.width() / fAspect);
+    int nWidth = aspect.GetWidth(rect.bottom() + 1 - nY);
+    if (rect.left() + nWidth > canvas.right()) {
+        nWidth = Trunc(canvas.right()) - rect.left();
+        nY = rect.bottom() + 1 - aspect.GetHeight(nWidth);
     }
+    rect.setWidth(nWidth);
 }
 
-void LimitBottomHandle(QRect& rect, int& nY, const QRectF& canvas, float fAspect)
+void LimitBottomHandle(QRect& rect, int& nY, const QRectF& canvas, SAspectRatio aspect)
 {
     nY = std::min(nY, Trunc(canvas.bottom()));
-    if (fAspect == 0.0F)
+    if (aspect.IsFree())
         return;
-    rect.setLeft(Trunc(rect.right() - (nY - rect.top()) * fAspect));
-    if (rect.left() < canvas.left()) {
-        rect.setLeft(Trunc(canvas.left()));
-        nY = Trunc(rect.width() / fAspect + rect.top());
+    int nWidth = aspect.GetWidth(nY - rect.top());
+    if (rect.right() + 1 - nWidth < canvas.left()) {
+        nWidth = rect.right() + 1 - Trunc(canvas.left());
+        nY = rect.top() + aspect.GetHeight(nWidth);
     }
+    rect.setLeft(rect.right() + 1 - nWidth);
 }
 
-void LimitLeftHandle(QRect& rect, int& nX, const QRectF& canvas, float fAspect, int nMinHeight)
+void LimitLeftHandle(QRect& rect, int& nX, const QRectF& canvas, SAspectRatio aspect, int nMinHeight)
 {
     nX = std::min(nX, Trunc(canvas.right()));
     nX = std::max({nX, Trunc(canvas.left()), Trunc(rect.right() - canvas.width())});
-    if (fAspect == 0.0F)
+    if (aspect.IsFree())
         return;
-    nX = std::min(nX, Trunc(rect.right() - nMinHeight * fAspect));
-    rect.setTop(Trunc(rect.bottom() - (rect.right() - nX) / fAspect));
-    if (rect.top() < canvas.top()) {
-        rect.setTop(Trunc(canvas.top()));
-        nX = Trunc(rect.right() - fAspect * rect.height());
+    nX = std::min(nX, rect.right() + 1 - aspect.GetWidth(nMinHeight));
+    int nHeight = aspect.GetHeight(rect.right() + 1 - nX);
+    if (rect.bottom() + 1 - nHeight < canvas.top()) {
+        nHeight = rect.bottom() + 1 - Trunc(canvas.top());
+        nX = rect.right() + 1 - aspect.GetWidth(nHeight);
     }
+    rect.setTop(rect.bottom() + 1 - nHeight);
 }
 
 /// The largest rectangle with the shape's proportions in the middle of the bounds.
@@ -121,30 +125,31 @@ int SnapToEdges(int nCoordinate, const QList<double>& edges)
     return Trunc(nCoordinate + axis.dOffset);
 }
 
-float GetAspectFactor(int nAspectRatio)
+SAspectRatio GetAspectRatio(int nAspectRatio)
 {
     switch (nAspectRatio) {
     case ASPECT_FREE:
-        return 0.0F;
+        return {};
     case ASPECT_4_3:
-        return 4.0F / 3.0F;
+        return {4, 3};
     case ASPECT_16_9:
-        return 16.0F / 9.0F;
+        return {16, 9};
     default:
-        return 1.0F;
+        return {1, 1};
     }
 }
 
-void LimitStretchHandle(QRect& rect, QPoint& handle, int nEdge, const QRectF& canvas, float fAspect, int nMinHeight)
+void LimitStretchHandle(QRect& rect, QPoint& handle, int nEdge, const QRectF& canvas, SAspectRatio aspect,
+                        int nMinHeight)
 {
     if (nEdge == STRETCH_TOP)
-        LimitTopHandle(rect, handle.ry(), canvas, fAspect);
+        LimitTopHandle(rect, handle.ry(), canvas, aspect);
     else if (nEdge == STRETCH_RIGHT)
-        LimitRightHandle(rect, handle.rx(), canvas, fAspect, nMinHeight);
+        LimitRightHandle(rect, handle.rx(), canvas, aspect, nMinHeight);
     else if (nEdge == STRETCH_BOTTOM)
-        LimitBottomHandle(rect, handle.ry(), canvas, fAspect);
+        LimitBottomHandle(rect, handle.ry(), canvas, aspect);
     else if (nEdge == STRETCH_LEFT)
-        LimitLeftHandle(rect, handle.rx(), canvas, fAspect, nMinHeight);
+        LimitLeftHandle(rect, handle.rx(), canvas, aspect, nMinHeight);
 }
 
 QRect PlaceOnCanvas(QPointF point, QSize size, QSize canvas)

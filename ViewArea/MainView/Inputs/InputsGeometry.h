@@ -10,12 +10,25 @@ QPointF GetSnapOffset(const QRectF& selection, const QList<QRectF>& targets);
 /// The nearest of the edges if one is close enough, else the coordinate itself.
 int SnapToEdges(int nCoordinate, const QList<double>& edges);
 
-/// Width over height for an EnSignalAspectRatio; 0 when it is free.
-float GetAspectFactor(int nAspectRatio);
+/// The proportions that an aspect lock keeps, as whole numbers, so that a side follows from the other exactly; a side
+/// that falls between two pixels is cut to the shorter one.
+struct SAspectRatio
+{
+    int nWidth = 0; ///< 0 when free
+    int nHeight = 0;
 
-/// Keeps the dragged handle of an edge on the canvas. With an aspect factor, the next edge clockwise follows it, and
-/// holds the handle back when it reaches the canvas's edge itself.
-void LimitStretchHandle(QRect& rect, QPoint& handle, int nEdge, const QRectF& canvas, float fAspect, int nMinHeight);
+    bool IsFree() const { return nWidth == 0; }
+    int GetHeight(int nOfWidth) const { return static_cast<int>(qint64(nOfWidth) * nHeight / nWidth); }
+    int GetWidth(int nOfHeight) const { return static_cast<int>(qint64(nOfHeight) * nWidth / nHeight); }
+};
+
+/// For an EnSignalAspectRatio; an unknown one keeps a square.
+SAspectRatio GetAspectRatio(int nAspectRatio);
+
+/// Keeps the dragged handle of an edge on the canvas. A right or bottom handle lies just outside the rectangle. With an
+/// aspect lock, the next edge clockwise follows it, and holds the handle back when it reaches the canvas's edge itself.
+void LimitStretchHandle(QRect& rect, QPoint& handle, int nEdge, const QRectF& canvas, SAspectRatio aspect,
+                        int nMinHeight);
 
 /// The rectangle of a signal of that size dropped with its top-left corner at the point.
 QRect PlaceOnCanvas(QPointF point, QSize size, QSize canvas);

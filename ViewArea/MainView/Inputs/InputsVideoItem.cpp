@@ -131,10 +131,10 @@ void CInputsVideoItem::LimitStretch(QRect& rect)
 
 void CInputsVideoItem::LimitStretchMinAndMax(QRect& rect, QPoint& pt, int nState)
 {
-    const float fAspect = GetAspectFactor(g_pInputSignalControl->GetSignalAspectRatio(m_mask));
+    const SAspectRatio aspect = GetAspectRatio(g_pInputSignalControl->GetSignalAspectRatio(m_mask));
     CBaseGraphicsItem::LimitStretchMinAndMax(rect, pt, nState);
     if (const std::optional<QRectF> canvas = GetCanvasRect())
-        LimitStretchHandle(rect, pt, nState, *canvas, fAspect, kMinHeight);
+        LimitStretchHandle(rect, pt, nState, *canvas, aspect, kMinHeight);
 }
 
 QList<int> CInputsVideoItem::GetConnerStretchList(int nState)

@@ -34,6 +34,8 @@ public:
     /// Waits for the preview thread to end and releases it. The destructor does this too.
     void ReleasePreview();
     SSignalMask GetSignalMask() const { return m_mask; }
+    /// For the label and the tooltip.
+    void SetSignalName(const QString& strName) { m_strName = strName; }
     /// While set, moves and stretches are not reported as edits.
     void SetUpdating(bool bUpdating) { m_bUpdating = bUpdating; }
     /// Whether the item paints every pixel of its rectangle.
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<QThread> m_pPreviewThread;
     std::unique_ptr<CInputShowWork> m_pPreviewWork;
     SSignalMask m_mask;
+    QString m_strName;
     bool m_bUpdating = false;
     bool m_bCovered = false;
 };

@@ -121,7 +121,7 @@ bool CInputsVideoItem::HasRoomForLabel(double dScale) const
 QStringList CInputsVideoItem::GetLabelRows() const
 {
     const QSize size = boundingRect().toRect().size();
-    return {g_pInputSignalControl->GetSignalName(m_mask), tr("Size: (%1, %2)").arg(size.width()).arg(size.height()),
+    return {m_strName, tr("Size: (%1, %2)").arg(size.width()).arg(size.height()),
             tr("Position: (%1, %2)").arg(qRound(x())).arg(qRound(y()))};
 }
 

@@ -6,6 +6,7 @@
 #include "InputsVideoItem.h"
 #include "InputsViewDataSendThread.h"
 #include "InputsViewThread.h"
+#include "ViewAreaSignalsManage.h"
 #include "WorkerThread.h"
 #include "Zoom.h"
 
@@ -99,7 +100,20 @@ void CInputsView::StartWorkers()
 
 void CInputsView::RetranslateUi()
 {
-    setStatusTip(tr("Ctrl+wheel to zoom"));
+    if (m_nCutDropSize == 0)
+        setStatusTip(tr("Ctrl+wheel to zoom"));
+    else
+        setStatusTip(
+            tr("Placed %1 of %2 signals: one drop places at most %1.").arg(kMaxSignalsPerDrop).arg(m_nCutDropSize));
+}
+
+/// Qt shows a new tip only when the pointer enters the view, so the host is told of it at once.
+void CInputsView::ShowCutDrop(int nDragged)
+{
+    if (std::exchange(m_nCutDropSize, nDragged) == nDragged)
+        return;
+    RetranslateUi();
+    emit CViewAreaSignalsManage::GetInstance()->SignalUpdateStatusTip();
 }
 
 void CInputsView::SetSignalLayerRect(const QVariant& mask, const QVariant& rect)
@@ -109,8 +123,10 @@ void CInputsView::SetSignalLayerRect(const QVariant& mask, const QVariant& rect)
 
 void CInputsView::DealNotify(EnInputViewDataTypes changed)
 {
-    m_nUnappliedChanges |= changed;
-    ApplyChanges();
+    // A burst of changes in the controls brings a notification per pass of the worker, and each would rebuild every
+    // item: they are shown once, after the last of those already queued.
+    if (std::exchange(m_nUnappliedChanges, m_nUnappliedChanges | changed) == 0)
+        QMetaObject::invokeMethod(this, &CInputsView::ApplyChanges, Qt::QueuedConnection);
 }
 
 void CInputsView::ApplyChanges()
@@ -141,10 +157,13 @@ void CInputsView::RebuildVideoItems()
 
     RemoveVideoItems();
     const SSignalMask current = g_pRuntimeControl->GetCurrentSignal();
+    // What the items show comes from the store alone: a call to the controls per item would wait on them each time.
+    const QMap<SSignalMask, SInputSignalLayer> layers = m_store.GetLayerMap();
+    const QMap<SSignalMask, QString> names = m_store.GetSignalNames();
     BeginAddingItems();
     for (const SSignalMask& mask : m_store.GetLayout().masks) {
-        const SInputSignalLayer layer = m_store.GetLayer(mask);
-        AddVideoItem(mask, layer, layer.mask == current);
+        const SInputSignalLayer layer = layers.value(mask);
+        AddVideoItem(mask, layer, names.value(mask), layer.mask == current);
     }
     EndAddingItems();
 }
@@ -161,11 +180,13 @@ void CInputsView::EndAddingItems()
     UpdatePreviews();
 }
 
-void CInputsView::AddVideoItem(const SSignalMask& mask, const SInputSignalLayer& layer, bool bSelected)
+void CInputsView::AddVideoItem(const SSignalMask& mask, const SInputSignalLayer& layer, const QString& strName,
+                               bool bSelected)
 {
     auto* pItem = new CInputsVideoItem(layer.nWidth, layer.nHeight);
     pItem->SetUpdating(true);
     pItem->SetSignalMask(mask);
+    pItem->SetSignalName(strName);
     pItem->setZValue(layer.nZOrder);
     // Before the canvas limits it: a layer that juts out is shown where it is.
     pItem->setPos(layer.nX, layer.nY);
@@ -325,6 +346,7 @@ void CInputsView::hideEvent(QHideEvent* event)
     if (m_pMenu)
         m_pMenu->close();
     LetGoOfItem();
+    ShowCutDrop(0);
     m_pViewThread->GetWorker()->PauseThread();
     QGraphicsView::hideEvent(event);
 }

@@ -16,7 +16,9 @@ struct SDraggedSignal;
 /// Shows the output canvas with every placed input signal, and lets the user arrange them. Every change of the
 /// arrangement replaces all items; while the user holds one, or its menu is open, that has to wait. Each preview runs
 /// on a thread of its own, so only kMaxLivePreviews signals get one, those in sight first, and a drop places at most
-/// kMaxSignalsPerDrop: whatever the controls hold or another program drags in, threads and descriptors stay bounded.
+/// kMaxSignalsPerDrop, which the status tip then says: whatever the controls hold or another program drags in, threads
+/// and descriptors stay bounded. The items show only what the store holds, so that building thousands of them waits on
+/// no control.
 class CInputsView : public QGraphicsView
 {
     Q_OBJECT
@@ -69,7 +71,7 @@ private:
     void ApplyChanges();
     void SetCanvasSize(QSize size);
     void RebuildVideoItems();
-    void AddVideoItem(const SSignalMask& mask, const SInputSignalLayer& layer, bool bSelected);
+    void AddVideoItem(const SSignalMask& mask, const SInputSignalLayer& layer, const QString& strName, bool bSelected);
     /// Between these, the selection is not framed item by item but once at the end.
     void BeginAddingItems();
     void EndAddingItems();
@@ -100,6 +102,8 @@ private:
 
     // InputsViewDrop.cpp
     void PlaceSignals(const QList<SDraggedSignal>& dragged, QPoint viewPos);
+    /// The status tip tells how many signals a drop of more than kMaxSignalsPerDrop brought; 0 gives the usual tip.
+    void ShowCutDrop(int nDragged);
     SInputSignalLayer MakeDroppedLayer(const SDraggedSignal& dragged, QPoint viewPos, int nZOrder) const;
 
     CInputsViewData& m_store = *CInputsViewData::GetInstance();
@@ -112,6 +116,7 @@ private:
     CInputsViewDataSendThread* m_pSendWorker = nullptr;
     QSize m_lastSize;
     int m_nUnappliedChanges = 0; ///< EnInputViewDataTypes bits
+    int m_nCutDropSize = 0;      ///< of the last drop, when it was cut; until the next drop or until the view is left
     bool m_bAddingItems = false;
     QPointer<QMenu> m_pMenu; ///< while it is open
 };

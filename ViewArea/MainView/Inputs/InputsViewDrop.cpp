@@ -30,17 +30,18 @@ double RoundHalfUp(double dValue)
 
 void CInputsView::dropEvent(QDropEvent* event)
 {
-    bool bDamaged = false;
+    bool bRefused = false;
     if (event->mimeData()->hasFormat(kSignalDragFormat)) {
-        const auto dragged = DecodeSignalDrag(event->mimeData()->data(kSignalDragFormat));
-        bDamaged = !dragged;
-        if (dragged) {
+        const SSignalDrag drag = DecodeSignalDrag(event->mimeData()->data(kSignalDragFormat));
+        // Each signal read whole is placed; a drag damaged before its first signal brings nothing.
+        bRefused = drag.bDamaged && drag.entries.isEmpty();
+        if (!bRefused) {
             event->setDropAction(Qt::MoveAction);
-            PlaceSignals(*dragged, event->pos());
+            PlaceSignals(drag.entries, event->pos());
         }
     }
     QGraphicsView::dropEvent(event);
-    if (bDamaged)
+    if (bRefused)
         event->ignore();
 }
 
@@ -58,11 +59,12 @@ void CInputsView::PlaceSignals(const QList<SDraggedSignal>& dragged, QPoint view
         layout.masks.push_back(entry.mask);
         const SInputSignalLayer layer = MakeDroppedLayer(entry, viewPos, nZOrder);
         g_pInputSignalControl->AddSignalLayer(layer.id, layer, true);
-        AddVideoItem(entry.mask, layer, true);
+        AddVideoItem(entry.mask, layer, g_pInputSignalControl->GetSignalName(entry.mask), true);
     }
     EndAddingItems();
     m_store.SetLayout(layout);
     g_pInputSignalControl->SetSignalLayout(layout);
+    ShowCutDrop(dragged.size() > kMaxSignalsPerDrop ? dragged.size() : 0);
 }
 
 SInputSignalLayer CInputsView::MakeDroppedLayer(const SDraggedSignal& dragged, QPoint viewPos, int nZOrder) const

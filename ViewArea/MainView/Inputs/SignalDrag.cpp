@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <optional>
 
 #include <cstring>
 
@@ -543,16 +544,18 @@ private:
 
 } // namespace
 
-std::optional<QList<SDraggedSignal>> DecodeSignalDrag(const QByteArray& data)
+SSignalDrag DecodeSignalDrag(const QByteArray& data)
 {
-    QList<SDraggedSignal> dragged;
+    SSignalDrag drag;
     CSignalDragReader reader(data);
     while (!reader.AtEnd()) {
         const SDragEntry entry = reader.ReadEntry();
-        if (reader.IsDamaged())
-            return std::nullopt;
+        if (reader.IsDamaged()) {
+            drag.bDamaged = true;
+            break;
+        }
         if (entry.info)
-            dragged.append({entry.info->mask, entry.hotSpot});
+            drag.entries.append({entry.info->mask, entry.hotSpot});
     }
-    return dragged;
+    return drag;
 }

@@ -49,15 +49,15 @@ private slots:
         row("top, pushed down", STRETCH_TOP, ASPECT_FREE) << 700 << 599 << unchanged;
         row("bottom", STRETCH_BOTTOM, ASPECT_FREE) << 700 << 600 << unchanged;
         row("left", STRETCH_LEFT, ASPECT_FREE) << -5 << 0 << unchanged;
-        row("right moves bottom", STRETCH_RIGHT, ASPECT_4_3) << 702 << 702 << corners(200, 100, 599, 476);
-        row("right held back", STRETCH_RIGHT, ASPECT_4_3) << 1000 << 868 << corners(200, 100, 599, 600);
-        row("right at its least", STRETCH_RIGHT, ASPECT_16_9) << 210 << 256 << corners(200, 100, 599, 131);
-        row("top moves right", STRETCH_TOP, ASPECT_16_9) << 199 << 199 << corners(200, 100, 555, 399);
-        row("bottom moves left", STRETCH_BOTTOM, kSquare) << 300 << 300 << corners(399, 100, 599, 399);
+        row("right moves bottom", STRETCH_RIGHT, ASPECT_4_3) << 702 << 702 << corners(200, 100, 599, 475);
+        row("right held back", STRETCH_RIGHT, ASPECT_4_3) << 1000 << 866 << corners(200, 100, 599, 599);
+        row("right at its least", STRETCH_RIGHT, ASPECT_16_9) << 210 << 256 << corners(200, 100, 599, 130);
+        row("top moves right", STRETCH_TOP, ASPECT_16_9) << 199 << 199 << corners(200, 100, 556, 399);
+        row("bottom moves left", STRETCH_BOTTOM, kSquare) << 300 << 300 << corners(400, 100, 599, 399);
         row("bottom held back", STRETCH_BOTTOM, ASPECT_16_9) << 600 << 437 << corners(0, 100, 599, 399);
         row("left moves top", STRETCH_LEFT, kSquare) << 399 << 399 << corners(200, 199, 599, 399);
-        row("left held back", STRETCH_LEFT, kSquare) << 0 << 199 << corners(200, 0, 599, 399);
-        row("left at its least", STRETCH_LEFT, kSquare) << 590 << 567 << corners(200, 367, 599, 399);
+        row("left held back", STRETCH_LEFT, kSquare) << 0 << 200 << corners(200, 0, 599, 399);
+        row("left at its least", STRETCH_LEFT, kSquare) << 590 << 568 << corners(200, 368, 599, 399);
     }
 
     void limitsAStretch()
@@ -67,7 +67,7 @@ private slots:
         QFETCH(int, nHandle);
         QRect rect(200, 100, 400, 300);
         QPoint handle(nHandle, nHandle);
-        LimitStretchHandle(rect, handle, nEdge, {0, 0, 1000, 600}, GetAspectFactor(nAspect), 32);
+        LimitStretchHandle(rect, handle, nEdge, {0, 0, 1000, 600}, GetAspectRatio(nAspect), 32);
         QTEST(nEdge == STRETCH_TOP || nEdge == STRETCH_BOTTOM ? handle.y() : handle.x(), "nLimited");
         QTEST(rect, "rect");
     }

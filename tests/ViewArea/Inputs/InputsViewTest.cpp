@@ -213,7 +213,7 @@ private slots:
         QTest::newRow("top left") << QPoint(102, 102) << QPoint(-150, 30) << QRect(0, 130, 300, 120) << nFree;
         QTest::newRow("edge snaps") << QPoint(298, 170) << QPoint(190, 50) << QRect(100, 100, 400, 150) << nFree;
         QTest::newRow("least size") << QPoint(298, 248) << QPoint(-280, -200) << QRect(100, 100, 32, 32) << nFree;
-        QTest::newRow("4:3") << QPoint(298, 248) << QPoint(102, 0) << QRect(100, 100, 302, 227) << int(ASPECT_4_3);
+        QTest::newRow("4:3") << QPoint(298, 248) << QPoint(102, 0) << QRect(100, 100, 302, 226) << int(ASPECT_4_3);
     }
 
     void movesAndStretches()
@@ -227,6 +227,52 @@ private slots:
         QTEST(Rect(kHdmi), "rect");
         QCOMPARE(Signals().GetSignalLayout().nMode, kFreeSignalLayout);
         QVERIFY(g_pRuntimeControl->GetCurrentSignal() == kHdmi);
+    }
+
+    // A corner follows one of its edges, and the next edge clockwise follows the ratio: 4:3 to a width of 500 gives
+    // 375, 16:9 to a width of 320 gives 180, and the corner opposite the one dragged stays put.
+    void keepsTheAspectLockExactly_data()
+    {
+        QTest::addColumn<int>("nAspect");
+        QTest::addColumn<QRect>("start");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("by");
+        QTest::addColumn<QRect>("rect");
+        const QRect upperLeft(100, 100, 200, 150);
+        const QRect lowerLeft(100, 400, 200, 150);
+        const QRect upperRight(400, 100, 200, 150);
+        const QRect lowerRight(400, 400, 200, 150);
+        const auto rows = [&](const char* pszRatio, int nAspect, QSize size) {
+            const int nGrow = size.width() - 200;
+            const int nRise = size.height() - 150;
+            const auto row = [&](const char* pszHandle, const QRect& start, QPoint from, QPoint by, QPoint topLeft) {
+                QTest::addRow("%s %s", pszRatio, pszHandle) << nAspect << start << from << by << QRect(topLeft, size);
+            };
+            row("right", upperLeft, {298, 175}, {nGrow, 0}, {100, 100});
+            row("bottom right", upperLeft, {298, 248}, {nGrow, 40}, {100, 100});
+            row("bottom", upperRight, {500, 248}, {0, nRise}, {600 - size.width(), 100});
+            row("bottom left", upperRight, {402, 248}, {-40, nRise}, {600 - size.width(), 100});
+            row("left", lowerRight, {402, 475}, {-nGrow, 0}, {600 - size.width(), 550 - size.height()});
+            row("top left", lowerRight, {402, 402}, {-nGrow, -40}, {600 - size.width(), 550 - size.height()});
+            row("top", lowerLeft, {200, 402}, {0, -nRise}, {100, 550 - size.height()});
+            row("top right", lowerLeft, {298, 402}, {40, -nRise}, {100, 550 - size.height()});
+        };
+        rows("4:3", ASPECT_4_3, {500, 375});
+        rows("16:9", ASPECT_16_9, {320, 180});
+    }
+
+    void keepsTheAspectLockExactly()
+    {
+        QFETCH(int, nAspect);
+        QFETCH(QRect, start);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, by);
+        Signals().SetSignalAspectRatio(kHdmi, nAspect);
+        Signals().SetSignalLayerRect(kUhd, {900, 0, 50, 50}); // out of the way
+        Signals().SetSignalLayerRect(kHdmi, {start.x(), start.y(), start.width(), start.height()});
+        QCOMPARE(Rect(kHdmi), start);
+        Drag(from, from + by);
+        QTEST(Rect(kHdmi), "rect");
     }
 
     // The signal below was added first. Both searches take the edges of the signal on top first.
@@ -448,8 +494,8 @@ private slots:
         const QByteArray png = Encode(1) + "\x89PNG\r\n\x1a\n";
         const QByteArray blackColour(11, '\0');
 
-        QTest::newRow("cut short") << good + good.chopped(3);
-        QTest::newRow("trailing bytes") << good + QByteArray(5, '\0');
+        QTest::newRow("cut short") << good.chopped(3);
+        QTest::newRow("bytes short of an entry") << QByteArray(5, '\0');
         QTest::newRow("endless roles") << Encode(0, 0, -1);
         QTest::newRow("huge list") << valueOfType(QMetaType::QVariantList) + Encode(0x7FFFFFF0);
         QTest::newRow("huge polygon") << valueOfType(QMetaType::QPolygonF) + Encode(0x7FFFFFF0);
@@ -457,7 +503,7 @@ private slots:
         QTest::newRow("text of odd length") << valueOfType(QMetaType::QString) + Encode(3) + "abc";
         QTest::newRow("nested lists") << valueOfType(QMetaType::QVariantList) + listOfOne.repeated(100000);
         QTest::newRow("list by name") << valueOfType(QMetaType::User) + Encode("QVariantList", 0x7FFFFFF0);
-        QTest::newRow("unknown type") << good + valueOfType(999);
+        QTest::newRow("unknown type") << valueOfType(999);
         QTest::newRow("endless gradient") << valueOfType(QMetaType::QBrush) +
                                                  Encode(quint8(Qt::LinearGradientPattern)) + blackColour +
                                                  Encode(0, 0, 0, 0, 0x7FFFFFFF);
@@ -475,6 +521,69 @@ private slots:
         QVERIFY(!Drop(payload, {400, 200}));
         QVERIFY((Signals().GetSignalLayout() == SInputSignalLayout{kTiledLayout, {kHdmi, kUhd}}));
         QVERIFY(GetLayer(kDisplayPort).id.isNull());
+    }
+
+    // Each entry is placed as it is read: damage refuses what follows it, and only that.
+    void whatComesBeforeDamageIsPlaced_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QList<SSignalMask>>("placed");
+        const QByteArray first = EncodeEntry(kDisplayPort);
+        const QByteArray second = EncodeEntry(kUnplugged);
+        const QByteArray unknownType = Encode(0, 0, 1, kSignalDragInfoRole, 999, qint8(0));
+        const QByteArray tooDeep = Encode(0, 0, 1, kSignalDragInfoRole, int(QMetaType::QVariantList), qint8(0)) +
+                                   Encode(1, int(QMetaType::QVariantList), qint8(0)).repeated(100) + second;
+        const QByteArray tooLong = Encode(0, 0, 1, kSignalDragInfoRole, int(QMetaType::QString), qint8(0), 0x7FFFFFF0);
+        const QList<SSignalMask> none;
+        const QList<SSignalMask> both{kDisplayPort, kUnplugged};
+
+        QTest::newRow("good") << first + second << both;
+        QTest::newRow("good then damaged") << first + unknownType << QList{kDisplayPort};
+        QTest::newRow("good then cut short") << first + second.chopped(3) << QList{kDisplayPort};
+        QTest::newRow("damaged then good") << unknownType + second << none;
+        QTest::newRow("good, damaged, good") << first + unknownType + second << QList{kDisplayPort};
+        QTest::newRow("good, too deep, good") << first + tooDeep + second << QList{kDisplayPort};
+        QTest::newRow("good, too long, good") << first + tooLong + second << QList{kDisplayPort};
+    }
+
+    void whatComesBeforeDamageIsPlaced()
+    {
+        QFETCH(QByteArray, payload);
+        QFETCH(QList<SSignalMask>, placed);
+        SetLayoutMode(kTiledLayout);
+        QCOMPARE(Drop(payload, {400, 200}), !placed.isEmpty());
+        std::vector<SSignalMask> masks{kHdmi, kUhd};
+        masks.insert(masks.end(), placed.cbegin(), placed.cend());
+        const int nMode = placed.isEmpty() ? kTiledLayout : kFreeSignalLayout;
+        QVERIFY((Signals().GetSignalLayout() == SInputSignalLayout{nMode, masks}));
+        for (const SSignalMask& mask : placed)
+            QCOMPARE(Rect(mask), QRect(400, 200, 600, 400));
+        QCOMPARE(GetLayer(kUnplugged).id.isNull(), !placed.contains(kUnplugged));
+    }
+
+    // The signals beyond the first kMaxSignalsPerDrop are left out, and the view says so until the next drop.
+    void aCutDropSaysSo_data()
+    {
+        QTest::addColumn<int>("nCount");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("64") << 64 << "Ctrl+wheel to zoom";
+        QTest::newRow("65") << 65 << "Placed 64 of 65 signals: one drop places at most 64.";
+    }
+
+    void aCutDropSaysSo()
+    {
+        QFETCH(int, nCount);
+        QSignalSpy tipped(CWallFixture::Hub(), &CViewAreaSignalsManage::SignalUpdateStatusTip);
+        QByteArray payload;
+        for (const SSignalMask& mask : GetManySignals(nCount))
+            payload += EncodeEntry(mask);
+        QVERIFY(Drop(payload, {400, 200}));
+        QCOMPARE(int(Signals().GetSignalLayout().masks.size()), 2 + std::min(nCount, CInputsView::kMaxSignalsPerDrop));
+        QTEST(View()->statusTip(), "tip");
+        QCOMPARE(tipped.size(), nCount > CInputsView::kMaxSignalsPerDrop ? 1 : 0);
+
+        QVERIFY(Drop(EncodeEntry(kDisplayPort), {400, 200}));
+        QCOMPARE(View()->statusTip(), "Ctrl+wheel to zoom");
     }
 
     // Fixed seeds, so that a failure can be run again. Each payload goes to the reader alone: a drop adds its time
@@ -504,9 +613,9 @@ private slots:
                     payload = Mutate(good.at(random.bounded(good.size())), random);
                 QElapsedTimer timer;
                 timer.start();
-                const auto dragged = DecodeSignalDrag(payload);
+                const SSignalDrag drag = DecodeSignalDrag(payload);
                 nSlowestMs = std::max(nSlowestMs, timer.elapsed());
-                ++(dragged && !dragged->isEmpty() ? nPlaced : nPlacingNone);
+                ++(!drag.entries.isEmpty() ? nPlaced : nPlacingNone);
             }
         }
         QVERIFY2(nSlowestMs < kDropCheckMs, qPrintable(QString("%1 ms").arg(nSlowestMs)));
@@ -518,8 +627,11 @@ private slots:
         for (const SOtherValue& other : GetOtherValues(m_files.path())) {
             const QByteArray entry = EncodeModelRow(kDisplayPort, kHotSpot, other.nRole, other.value);
             for (int nCut = 1; nCut < entry.size(); ++nCut)
-                QVERIFY2(!DecodeSignalDrag(entry.left(nCut)), other.name + " cut at " + QByteArray::number(nCut));
-            QCOMPARE(DecodeSignalDrag(entry)->size(), 1);
+                QVERIFY2(DecodeSignalDrag(entry.left(nCut)).bDamaged,
+                         other.name + " cut at " + QByteArray::number(nCut));
+            const SSignalDrag drag = DecodeSignalDrag(entry);
+            QVERIFY(!drag.bDamaged);
+            QCOMPARE(drag.entries.size(), 1);
         }
     }
 

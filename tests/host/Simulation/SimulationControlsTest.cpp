@@ -21,6 +21,7 @@ private slots:
     void GeneratesLargestWall();
     void ReloadsFirmware();
     void StacksSignalLayers();
+    void FindsSignalLayersBySignal();
     void CommitsAndDiscardsSeams();
 };
 
@@ -201,6 +202,40 @@ void CSimulationControlsTest::StacksSignalLayers()
     QCOMPARE(inputs.GetSignalCropRect(masks[1]).nWidth, 3840);
     inputs.SetSignalValid(masks[1], false);
     QCOMPARE(inputs.GetSignalFormat(masks[1]).nWidth, 0);
+}
+
+// A signal's mask names its oldest layer, also when the layers come and go, and a mask that differs only in its third
+// field names the same signal.
+void CSimulationControlsTest::FindsSignalLayersBySignal()
+{
+    CSimulation sim;
+    CSimInputSignalControl& inputs = sim.InputSignals();
+    const SSignalMask first{0, 0, 0, 0, 0};
+    const SSignalMask second{0, 0, 0, 1, 0};
+    inputs.PlaceSignal(first, {0, 0, 10, 10});
+    inputs.PlaceSignal(first, {20, 0, 10, 10});
+    inputs.PlaceSignal(second, {40, 0, 10, 10});
+    const QUuid oldest = inputs.GetSignalLayerId(first);
+    QCOMPARE(inputs.GetSignalLayer(oldest).nX, 0);
+    QCOMPARE(inputs.GetSignalLayerId({0, 0, 7, 0, 0}), oldest);
+    QCOMPARE(inputs.GetSignalLayerZOrder(second), 2);
+
+    inputs.SetSignalLayerRect(first, {1, 1, 10, 10});
+    inputs.RemoveSignalLayer(oldest, true);
+    QCOMPARE(inputs.GetSignalLayerRect(first).nX, 20);
+    QVERIFY(inputs.GetSignalLayer(oldest).id.isNull());
+
+    SInputSignalLayer moved = inputs.GetSignalLayer(inputs.GetSignalLayerId(second));
+    moved.mask = first;
+    inputs.AddSignalLayer(moved.id, moved, true);
+    QCOMPARE(inputs.GetSignalLayerRect(first).nX, 20); // still the older one
+    QVERIFY(inputs.GetSignalLayerId(second).isNull());
+    inputs.RemoveSignalLayer(inputs.GetSignalLayerId(first), true);
+    QCOMPARE(inputs.GetSignalLayerId(first), moved.id);
+
+    inputs.RemoveSignalLayer(moved.id, true);
+    inputs.PlaceSignal(second, {0, 0, 10, 10});
+    QCOMPARE(inputs.GetSignalLayerZOrder(second), 0);
 }
 
 void CSimulationControlsTest::CommitsAndDiscardsSeams()

@@ -73,6 +73,18 @@ void CInputsViewData::SetLayerMap(const QMap<SSignalMask, SInputSignalLayer>& la
     m_mapLayer = layers;
 }
 
+QMap<SSignalMask, SInputSignalLayer> CInputsViewData::GetLayerMap() const
+{
+    const QReadLocker locker(&m_lock);
+    return m_mapLayer;
+}
+
+QMap<SSignalMask, QString> CInputsViewData::GetSignalNames() const
+{
+    const QReadLocker locker(&m_lock);
+    return m_mapName;
+}
+
 QSize CInputsViewData::GetCanvasSize() const
 {
     const QReadLocker locker(&m_lock);
@@ -150,7 +162,9 @@ int CInputsViewData::RefreshData()
     int nChanged = 0;
     const SInputSignalLayout layout = g_pInputSignalControl->GetSignalLayout();
     if (layout == GetLayout()) {
-        nChanged = RefreshLayers(layout) ? INPUT_VIEW_LAYER : 0;
+        // The names are read even when a layer changed, so that one pass brings both.
+        const bool bLayersChanged = RefreshLayers(layout);
+        nChanged = RefreshNames(layout) || bLayersChanged ? INPUT_VIEW_LAYER : 0;
     } else {
         ReadLayout(layout);
         nChanged = INPUT_VIEW_LAYOUT;
@@ -168,10 +182,15 @@ void CInputsViewData::ReadLayout(const SInputSignalLayout& layout)
 {
     // The records come first and all at once, so that a rebuild meanwhile finds no signal without one.
     QMap<SSignalMask, SInputSignalLayer> layers;
-    for (const SSignalMask& mask : layout.masks)
+    QMap<SSignalMask, QString> names;
+    for (const SSignalMask& mask : layout.masks) {
         layers.insert(mask, ReadLayer(mask));
-    SetLayerMap(layers);
-    SetLayout(layout);
+        names.insert(mask, g_pInputSignalControl->GetSignalName(mask));
+    }
+    const QWriteLocker locker(&m_lock);
+    m_mapLayer = layers;
+    m_mapName = names;
+    m_layout = layout;
 }
 
 bool CInputsViewData::RefreshLayers(const SInputSignalLayout& layout)
@@ -185,4 +204,16 @@ bool CInputsViewData::RefreshLayers(const SInputSignalLayout& layout)
         bChanged = true;
     }
     return bChanged;
+}
+
+bool CInputsViewData::RefreshNames(const SInputSignalLayout& layout)
+{
+    QMap<SSignalMask, QString> names;
+    for (const SSignalMask& mask : layout.masks)
+        names.insert(mask, g_pInputSignalControl->GetSignalName(mask));
+    const QWriteLocker locker(&m_lock);
+    if (names == m_mapName)
+        return false;
+    m_mapName = names;
+    return true;
 }

@@ -38,6 +38,10 @@ public:
     void SetLayer(const SSignalMask& mask, const SInputSignalLayer& layer);
     void SetLayerRect(const SSignalMask& mask, const SSignalRect& rect);
     void SetLayerMap(const QMap<SSignalMask, SInputSignalLayer>& layers);
+    /// All records at once, so that a rebuild takes the lock once however many signals there are.
+    QMap<SSignalMask, SInputSignalLayer> GetLayerMap() const;
+    /// What the items show of the placed signals beside their layers, as the view worker read it.
+    QMap<SSignalMask, QString> GetSignalNames() const;
     QSize GetCanvasSize() const;
     void SetCanvasSize(QSize size);
 
@@ -62,8 +66,10 @@ private:
     void QueueHeldRects(int nDecidingType);
     void ReadLayout(const SInputSignalLayout& layout);
     bool RefreshLayers(const SInputSignalLayout& layout);
+    bool RefreshNames(const SInputSignalLayout& layout);
 
     QMap<SSignalMask, SInputSignalLayer> m_mapLayer;
+    QMap<SSignalMask, QString> m_mapName; ///< of the placed signals
     SInputSignalLayout m_layout;
     mutable QReadWriteLock m_lock;
     QSize m_canvasSize;
