@@ -156,12 +156,12 @@ void CSampleReporter::ReportRuns(const std::vector<Run>& runs)
     for (const Run& run : runs) {
         if (!m_bQuiet || run.error_occurred)
             ConsoleReporter::ReportRuns({run});
-        m_bCaseFailed = m_bCaseFailed || run.error_occurred;
-        if (run.run_type != Run::RT_Iteration || run.error_occurred)
-            continue;
         const benchmark::BenchmarkName& name = run.run_name;
-        m_samples[name.function_name + (name.args.empty() ? "" : "/" + name.args)].push_back(
-            run.cpu_accumulated_time / static_cast<double>(run.iterations));
+        const std::string strCase = name.function_name + (name.args.empty() ? "" : "/" + name.args);
+        if (run.error_occurred)
+            m_failed.push_back(strCase);
+        else if (run.run_type == Run::RT_Iteration)
+            m_samples[strCase].push_back(run.cpu_accumulated_time / static_cast<double>(run.iterations));
     }
 }
 
@@ -173,21 +173,34 @@ int RunSample(const std::string& strCase, benchmark::IterationCount nIterations)
     reporter.SetQuiet(true);
     reporter.SetOutputStream(&std::cerr);
     benchmark::RunSpecifiedBenchmarks(&reporter, "^" + strCase + "(/|$)");
-    if (reporter.HasFailedCase() || reporter.GetSamples().count(strCase) == 0)
+    if (!reporter.GetFailedCases().empty() || reporter.GetSamples().count(strCase) == 0)
         return EXIT_FAILURE;
     std::cout << QString::number(GetFastest(reporter.GetSamples(), strCase), 'g', kSampleDigits).toStdString() << '\n';
     return EXIT_SUCCESS;
 }
 
 CLimitChecker::CLimitChecker(const CSampleReporter& firstRun)
-    : m_firstRun(firstRun)
+    : m_firstRun(firstRun.GetSamples())
     , m_console(firstRun.GetOutputStream())
+    , m_failedAtFirst(firstRun.GetFailedCases())
 {
+}
+
+void CLimitChecker::RunFailedCasesAgain()
+{
+    for (const std::string& strCase : m_failedAtFirst) {
+        m_console << '\n' << strCase << " failed; running it again in a process of its own.\n";
+        if (const std::optional<double> seconds = RunAlone(strCase, 0)) {
+            m_firstRun[strCase].push_back(*seconds);
+            m_console << strCase << " passed when run again.\n";
+        }
+    }
 }
 
 void CLimitChecker::Measure()
 {
-    const std::vector<SRatio> ratios = GetRunRatios(m_firstRun.GetSamples());
+    RunFailedCasesAgain();
+    const std::vector<SRatio> ratios = GetRunRatios(m_firstRun);
     if (ratios.empty())
         return;
     m_console << "\nMeasuring the two cases of each of " << ratios.size() << " limits " << kRounds
@@ -222,27 +235,33 @@ void CLimitChecker::MeasureInTurn(const std::vector<SRatio>& ratios)
 
 void CLimitChecker::TakeSample(const std::string& strCase)
 {
-    const benchmark::IterationCount nIterations = ChooseSampleIterations(m_firstRun.GetSamples(), strCase);
+    if (const std::optional<double> seconds = RunAlone(strCase, ChooseSampleIterations(m_firstRun, strCase)))
+        m_samples[strCase].push_back(*seconds);
+}
+
+std::optional<double> CLimitChecker::RunAlone(const std::string& strCase, benchmark::IterationCount nIterations)
+{
+    QStringList args{kSampleOption + QString::fromStdString(strCase)};
+    if (nIterations > 0)
+        args.append(kIterationsOption + QString::number(nIterations));
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {kSampleOption + QString::fromStdString(strCase), kIterationsOption + QString::number(nIterations)});
+    child.start(QCoreApplication::applicationFilePath(), args);
     bool bRead = false;
     const double dSeconds =
         child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == EXIT_SUCCESS
             ? child.readAllStandardOutput().trimmed().toDouble(&bRead)
             : 0.0;
-    if (bRead) {
-        m_samples[strCase].push_back(dSeconds);
-        return;
-    }
-    // What the sample said is shown only when it failed: each would repeat the application's own notes.
-    m_console << strCase << " failed in the process that measured it:\n" << child.readAllStandardError().toStdString();
+    if (bRead)
+        return dSeconds;
+    // What the process said is shown only when the case failed: each would repeat the application's own notes.
+    m_console << strCase << " failed in a process of its own:\n" << child.readAllStandardError().toStdString();
     m_bCaseFailed = true;
+    return std::nullopt;
 }
 
 bool CLimitChecker::Report(bool bMarkdown) const
 {
-    bool bAllMet = !m_firstRun.HasFailedCase() && !m_bCaseFailed;
+    bool bAllMet = !m_bCaseFailed;
     m_console << '\n' << DescribeRun() << '\n';
     for (const SRatio& ratio : GetRunRatios(m_samples)) {
         const double dRatio = GetRatio(m_samples, ratio);

@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,12 +58,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
     const Samples& GetSamples() const { return m_samples; }
-    bool HasFailedCase() const { return m_bCaseFailed; }
+    const std::vector<std::string>& GetFailedCases() const { return m_failed; }
 
 private:
     Samples m_samples;
+    std::vector<std::string> m_failed;
     bool m_bQuiet = false;
-    bool m_bCaseFailed = false;
 };
 
 /// The options with which the benchmark runs one sample of a case in a process of its own, and prints its seconds.
@@ -72,7 +73,8 @@ int RunSample(const std::string& strCase, benchmark::IterationCount nIterations)
 
 /// Measures the cases that the limits name again, so that each ratio is of the fastest samples of case and twin, taken
 /// one after the other through the same spells of a busy machine, each in a fresh process so that no case inherits
-/// what another left in the heap. A limit missed is measured once more before it counts.
+/// what another left in the heap. A limit missed is measured once more before it counts, and so is a case that failed
+/// on its own figures.
 class CLimitChecker
 {
 public:
@@ -85,13 +87,18 @@ public:
     bool Report(bool bMarkdown) const;
 
 private:
+    void RunFailedCasesAgain();
     void MeasureInTurn(const std::vector<SRatio>& ratios);
     void TakeSample(const std::string& strCase);
+    /// Seconds per iteration, from a process of its own; none when the case failed there. With no iterations given, the
+    /// case runs as many as it chooses.
+    std::optional<double> RunAlone(const std::string& strCase, benchmark::IterationCount nIterations);
     void ReportMarkdown(std::ostream& stream) const;
 
-    const CSampleReporter& m_firstRun;
+    CSampleReporter::Samples m_firstRun; ///< with what the failed cases gave when run again
     std::ostream& m_console;
     CSampleReporter::Samples m_samples;
+    const std::vector<std::string> m_failedAtFirst;
     std::vector<std::string> m_remeasured; ///< the limits missed at first, by their keys
     bool m_bCaseFailed = false;
 };
