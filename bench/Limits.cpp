@@ -212,7 +212,9 @@ void CLimitChecker::Measure()
                  [&](const SRatio& ratio) { return GetRatio(m_samples, ratio) > ratio.dMax; });
     if (missed.empty())
         return;
-    m_console << missed.size() << " limits missed; measuring their cases again.\n";
+    m_console << (missed.size() == 1
+                      ? std::string("One limit was missed; measuring its cases again.\n")
+                      : std::to_string(missed.size()) + " limits were missed; measuring their cases again.\n");
     MeasureInTurn(missed);
     for (const SRatio& ratio : missed)
         m_remeasured.push_back(ratio.GetKey());
