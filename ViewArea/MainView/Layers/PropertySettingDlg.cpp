@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSpinBox>
@@ -33,6 +34,21 @@ void ShowBackgroundValue(TSpinBox* pSpinBox, TValue value, bool bEnabled)
     pSpinBox->template findChild<QLineEdit*>()->setCursorPosition(-1); // drops the text's selection
     pSpinBox->setEnabled(bEnabled);
     pSpinBox->setValue(value);
+}
+
+/// Taken in as if the box were left; a number typed for a project that has been closed is dropped.
+void KeepTypedNumberOpen(QAbstractSpinBox* pSpinBox)
+{
+    SetOpenEdit(pSpinBox, [pBox = QPointer<QAbstractSpinBox>(pSpinBox)](bool bRecord) {
+        if (!pBox)
+            return;
+        if (bRecord) {
+            pBox->interpretText();
+            return;
+        }
+        const QSignalBlocker blocker(pBox);
+        pBox->setProperty("value", pBox->property("value")); // shows the value again
+    });
 }
 
 } // namespace
@@ -72,9 +88,13 @@ void CPropertySettingDlg::InitConnect()
         };
     };
 
-    // These record every value that they announce, so a typed number counts only once it is complete.
-    for (auto* pSpinBox : std::initializer_list<QAbstractSpinBox*>{m_pScaleSpin, m_pXSpin, m_pYSpin, m_pSpacingSpin})
+    // These record every value that they announce, so a typed number counts only once it is complete: on Enter, on
+    // leaving the box, or before anything else changes the controls.
+    for (auto* pSpinBox : std::initializer_list<QAbstractSpinBox*>{m_pScaleSpin, m_pXSpin, m_pYSpin, m_pSpacingSpin}) {
         pSpinBox->setKeyboardTracking(false);
+        connect(pSpinBox->findChild<QLineEdit*>(), &QLineEdit::textEdited, pSpinBox,
+                [pSpinBox] { KeepTypedNumberOpen(pSpinBox); });
+    }
 
     connect(m_pOkBtn, clicked, this, &CPropertySettingDlg::ApplyCustomSize);
     connect(m_pCancelBtn, clicked, this, &CPropertySettingDlg::RefreshSize);
@@ -222,13 +242,13 @@ void CPropertySettingDlg::ShowColorDialog()
     if (!m_pColorDialog) {
         m_pColorDialog = new CColorDialog(this);
         connect(m_pColorDialog, &CColorDialog::ColorChanged, this, [this](const QColor& color) {
+            OpenGridColorEdit();
             ShowGridColor(color);
             ApplyGrid();
         });
         connect(m_pColorDialog, &CColorDialog::ColorHide, this, &CPropertySettingDlg::DealColorHide);
     }
     m_pColorDialog->SetCurColor(m_colorGrid);
-    m_colorGridShown = ReadGridColor();
     const QPoint corner = m_pColorBtn->geometry().bottomRight() - QPoint(0, m_pColorDialog->height());
     m_pColorDialog->move(m_pColorBtn->parentWidget()->mapToGlobal(corner));
     m_pColorDialog->show();
@@ -239,8 +259,29 @@ void CPropertySettingDlg::DealColorHide()
 {
     if (!geometry().contains(QCursor::pos()))
         hide();
-    // The controls tell, not the dialog: an undo while it was open may have taken its colour back.
-    if (ReadGridColor() != m_colorGridShown)
+    CloseGridColorEdit(true);
+}
+
+/// The dialog applies each colour at once. Anything else that changes the controls records the colours applied so far
+/// as a step of their own; the dialog stays open, and its next colour begins the next step.
+void CPropertySettingDlg::OpenGridColorEdit()
+{
+    if (std::exchange(m_bColorEditOpen, true))
+        return;
+    m_colorGridShown = ReadGridColor();
+    SetOpenEdit(m_pColorDialog, [pThis = QPointer(this)](bool bRecord) {
+        if (pThis)
+            pThis->CloseGridColorEdit(bRecord);
+    });
+}
+
+/// The controls tell, not the dialog: an undo while it was open may have taken its colour back.
+void CPropertySettingDlg::CloseGridColorEdit(bool bRecord)
+{
+    if (!std::exchange(m_bColorEditOpen, false))
+        return;
+    SetOpenEdit(m_pColorDialog, nullptr);
+    if (bRecord && ReadGridColor() != m_colorGridShown)
         RecordOperation(OPERATE_GRID_COLOR);
 }
 

@@ -67,6 +67,8 @@ private:
     void ShowGridColor(const QColor& color);
     void ShowColorDialog();
     void DealColorHide();
+    void OpenGridColorEdit();
+    void CloseGridColorEdit(bool bRecord);
     static QColor ReadGridColor();
     void RefreshCabinetEdit();
 
@@ -75,7 +77,8 @@ private:
     bool m_bBrowsing = false;
     QString m_strImagePath; ///< as last chosen here, which need not be the control's
     QColor m_colorGrid;
-    QColor m_colorGridShown; ///< when the colour dialog opened
+    QColor m_colorGridShown;       ///< in the controls before the colour dialog applied its first colour
+    bool m_bColorEditOpen = false; ///< the dialog has applied a colour that is not yet recorded
 
     QLabel* m_pTitleLabel = nullptr;
     QWidget* m_pBackArea = nullptr;
