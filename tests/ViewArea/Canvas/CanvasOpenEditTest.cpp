@@ -1,8 +1,8 @@
+#include "../Layers/PopupTools.h"
 #include "CanvasFixture.h"
 #include "ChromaBmpItem.h"
 #include "ColorDialog.h"
 #include "DynamicView.h"
-#include "../Layers/PopupTools.h"
 #include "History.h"
 #include "PropertySettingDlg.h"
 
