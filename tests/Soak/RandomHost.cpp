@@ -124,12 +124,15 @@ void CRandomHost::ChangeChoices()
         OpenAnotherWall();
 }
 
+/// As a host does it: the canvas first ends and records the edit that it may have open, and sends what it has queued.
 void CRandomHost::OpenAnotherWall()
 {
+    Invoke(GetCanvas(), "PropertyToView", PROPERTY_EDIT_BEGIN);
     if (m_dice.Percent(50))
         m_wall.Sim().LoadSampleWall();
     else
         m_wall.Sim().LoadGeneratedWall(kMaxCabinetsPerPort - m_dice.Between(0, 6), m_dice.Pick({0, 16}));
+    Invoke(GetCanvas(), "PropertyToView", PROPERTY_EDIT_END);
 }
 
 QVariant CRandomHost::MakeValue()
