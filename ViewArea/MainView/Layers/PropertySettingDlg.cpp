@@ -17,6 +17,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <tuple>
+
 namespace {
 
 /// A small file can unpack to gigabytes.
@@ -83,7 +85,7 @@ void CPropertySettingDlg::InitConnect()
         return [this, type] {
             if (m_bUpdating)
                 return; // the fields are only following the controls
-            ApplyBackground(false);
+            ApplyBackground(type);
             RecordOperation(type);
         };
     };
@@ -113,7 +115,7 @@ void CPropertySettingDlg::InitConnect()
     connect(m_pSpacingSpin, intChanged, this, [this] {
         if (m_bUpdating)
             return;
-        ApplyGrid();
+        ApplyGrid(false);
         RecordOperation(OPERATE_GRID_SPACING);
     });
     connect(m_pCabinetEditCheck, clicked, this, [](bool bChecked) {
@@ -147,17 +149,26 @@ void CPropertySettingDlg::RefreshBackground()
     m_pShowCheck->setChecked(background.bShow);
 }
 
-void CPropertySettingDlg::ApplyBackground(bool bFileChanged)
+/// Only the part that the edit of that kind changes: an undo or the host may have changed the others since the fields
+/// were filled, and the record would take them back too.
+void CPropertySettingDlg::ApplyBackground(EnOperateType part)
 {
     if (m_bUpdating)
         return;
     SCanvasBackground background;
-    background.bShow = m_pShowCheck->isChecked();
-    background.bHasFile = !m_strImagePath.isEmpty();
-    background.strPath = m_strImagePath.toStdString();
-    background.dScale = m_pScaleSpin->value();
-    background.nX = m_pXSpin->value();
-    background.nY = m_pYSpin->value();
+    g_pCanvasControl->GetBackgroundInfo(background);
+    const bool bFileChanged = part == OPERATE_BACKGROUND_IMAGE || part == OPERATE_BACKGROUND_CLEAR;
+    if (bFileChanged) {
+        background.bHasFile = !m_strImagePath.isEmpty();
+        background.strPath = m_strImagePath.toStdString();
+    } else if (part == OPERATE_BACKGROUND_SHOW) {
+        background.bShow = m_pShowCheck->isChecked();
+    } else if (part == OPERATE_BACKGROUND_SCALE) {
+        background.dScale = m_pScaleSpin->value();
+    } else {
+        background.nX = m_pXSpin->value();
+        background.nY = m_pYSpin->value();
+    }
     g_pCanvasControl->SetBackgroundInfo(background, bFileChanged);
 }
 
@@ -194,9 +205,10 @@ QString CPropertySettingDlg::FindImageProblem(const QString& strPath)
 void CPropertySettingDlg::SetImage(const QString& strPath)
 {
     m_strImagePath = strPath;
-    ApplyBackground(true);
+    const EnOperateType type = strPath.isEmpty() ? OPERATE_BACKGROUND_CLEAR : OPERATE_BACKGROUND_IMAGE;
+    ApplyBackground(type);
     RefreshBackground();
-    RecordOperation(strPath.isEmpty() ? OPERATE_BACKGROUND_CLEAR : OPERATE_BACKGROUND_IMAGE);
+    RecordOperation(type);
 }
 
 void CPropertySettingDlg::ShowAs(Qt::WindowType type)
@@ -221,12 +233,19 @@ QColor CPropertySettingDlg::ReadGridColor()
     return MakeColor(grid.nRed, grid.nGreen, grid.nBlue, grid.nAlpha);
 }
 
-void CPropertySettingDlg::ApplyGrid()
+/// The colour or the spacing, whichever was edited: the other may have changed in the controls since it was shown.
+void CPropertySettingDlg::ApplyGrid(bool bColor)
 {
     if (m_bUpdating)
         return;
-    g_pCanvasControl->SetGridInfo(
-        {m_colorGrid.red(), m_colorGrid.green(), m_colorGrid.blue(), m_colorGrid.alpha(), m_pSpacingSpin->value()});
+    SCanvasGrid grid;
+    g_pCanvasControl->GetGridInfo(grid);
+    if (bColor)
+        std::tie(grid.nRed, grid.nGreen, grid.nBlue, grid.nAlpha) =
+            std::make_tuple(m_colorGrid.red(), m_colorGrid.green(), m_colorGrid.blue(), m_colorGrid.alpha());
+    else
+        grid.nSpacing = m_pSpacingSpin->value();
+    g_pCanvasControl->SetGridInfo(grid);
 }
 
 void CPropertySettingDlg::ShowGridColor(const QColor& color)
@@ -244,7 +263,7 @@ void CPropertySettingDlg::ShowColorDialog()
         connect(m_pColorDialog, &CColorDialog::ColorChanged, this, [this](const QColor& color) {
             OpenGridColorEdit();
             ShowGridColor(color);
-            ApplyGrid();
+            ApplyGrid(true);
         });
         connect(m_pColorDialog, &CColorDialog::ColorHide, this, &CPropertySettingDlg::DealColorHide);
     }

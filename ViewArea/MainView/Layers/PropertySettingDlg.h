@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OperateType.h"
 #include "ToolBarPopup.h"
 
 #include <QMap>
@@ -56,14 +57,14 @@ private:
     void InitConnect();
     void Refresh();
     void RefreshBackground();
-    void ApplyBackground(bool bFileChanged);
+    void ApplyBackground(EnOperateType part);
     void BrowseImage();
     /// Why the file cannot be the background; empty when it can.
     static QString FindImageProblem(const QString& strPath);
     void SetImage(const QString& strPath);
     void ShowAs(Qt::WindowType type);
     void RefreshGrid();
-    void ApplyGrid();
+    void ApplyGrid(bool bColor);
     void ShowGridColor(const QColor& color);
     void ShowColorDialog();
     void DealColorHide();
