@@ -81,12 +81,12 @@ void CPropertySettingDlg::InitConnect()
     const auto clicked = &QAbstractButton::clicked;
     const auto intChanged = qOverload<int>(&QSpinBox::valueChanged);
     const auto doubleChanged = qOverload<double>(&QDoubleSpinBox::valueChanged);
-    const auto editBackground = [this](EnOperateType type) {
-        return [this, type] {
+    const auto editBackground = [this](EnOperateType type, const QWidget* pField) {
+        return [this, type, pField] {
             if (m_bUpdating)
                 return; // the fields are only following the controls
-            ApplyBackground(type);
-            RecordOperation(type);
+            if (ApplyBackground(type, pField))
+                RecordOperation(type);
         };
     };
 
@@ -104,19 +104,19 @@ void CPropertySettingDlg::InitConnect()
     connect(m_pHeightSpin, intChanged, this, &CPropertySettingDlg::DealSizeEdit);
     connect(m_pFrameRateSpin, doubleChanged, this, &CPropertySettingDlg::DealSizeEdit);
 
-    connect(m_pShowCheck, clicked, this, editBackground(OPERATE_BACKGROUND_SHOW));
+    connect(m_pShowCheck, clicked, this, editBackground(OPERATE_BACKGROUND_SHOW, m_pShowCheck));
     connect(m_pBrowseBtn, clicked, this, &CPropertySettingDlg::BrowseImage);
     connect(m_pClearBtn, clicked, this, [this] { SetImage({}); });
-    connect(m_pScaleSpin, doubleChanged, this, editBackground(OPERATE_BACKGROUND_SCALE));
-    connect(m_pXSpin, intChanged, this, editBackground(OPERATE_BACKGROUND_OFFSET));
-    connect(m_pYSpin, intChanged, this, editBackground(OPERATE_BACKGROUND_OFFSET));
+    connect(m_pScaleSpin, doubleChanged, this, editBackground(OPERATE_BACKGROUND_SCALE, m_pScaleSpin));
+    connect(m_pXSpin, intChanged, this, editBackground(OPERATE_BACKGROUND_OFFSET, m_pXSpin));
+    connect(m_pYSpin, intChanged, this, editBackground(OPERATE_BACKGROUND_OFFSET, m_pYSpin));
 
     connect(m_pColorBtn, clicked, this, &CPropertySettingDlg::ShowColorDialog);
     connect(m_pSpacingSpin, intChanged, this, [this] {
         if (m_bUpdating)
             return;
-        ApplyGrid(false);
-        RecordOperation(OPERATE_GRID_SPACING);
+        if (ApplyGrid(false))
+            RecordOperation(OPERATE_GRID_SPACING);
     });
     connect(m_pCabinetEditCheck, clicked, this, [](bool bChecked) {
         if (g_pCanvasControl->IsCabinetEditEnabled() == bChecked)
@@ -149,14 +149,16 @@ void CPropertySettingDlg::RefreshBackground()
     m_pShowCheck->setChecked(background.bShow);
 }
 
-/// Only the part that the edit of that kind changes: an undo or the host may have changed the others since the fields
-/// were filled, and the record would take them back too.
-void CPropertySettingDlg::ApplyBackground(EnOperateType part)
+/// Only the part that the edit of that kind, in that field, changes: an undo or the host may have changed the others
+/// since the fields were filled, and the record would take them back too. False when the controls held that already: a
+/// field that was behind them can be set to what they hold, and a record would then change nothing.
+bool CPropertySettingDlg::ApplyBackground(EnOperateType part, const QWidget* pField)
 {
     if (m_bUpdating)
-        return;
+        return false;
     SCanvasBackground background;
     g_pCanvasControl->GetBackgroundInfo(background);
+    const SCanvasBackground before = background;
     const bool bFileChanged = part == OPERATE_BACKGROUND_IMAGE || part == OPERATE_BACKGROUND_CLEAR;
     if (bFileChanged) {
         background.bHasFile = !m_strImagePath.isEmpty();
@@ -165,11 +167,18 @@ void CPropertySettingDlg::ApplyBackground(EnOperateType part)
         background.bShow = m_pShowCheck->isChecked();
     } else if (part == OPERATE_BACKGROUND_SCALE) {
         background.dScale = m_pScaleSpin->value();
-    } else {
+    } else if (pField == m_pXSpin) {
         background.nX = m_pXSpin->value();
+    } else {
         background.nY = m_pYSpin->value();
     }
+    const auto fields = [](const SCanvasBackground& b) {
+        return std::tie(b.bShow, b.bHasFile, b.strPath, b.dScale, b.nX, b.nY);
+    };
+    if (!bFileChanged && fields(background) == fields(before))
+        return false;
     g_pCanvasControl->SetBackgroundInfo(background, bFileChanged);
+    return true;
 }
 
 void CPropertySettingDlg::BrowseImage()
@@ -234,18 +243,24 @@ QColor CPropertySettingDlg::ReadGridColor()
 }
 
 /// The colour or the spacing, whichever was edited: the other may have changed in the controls since it was shown.
-void CPropertySettingDlg::ApplyGrid(bool bColor)
+/// False when the controls held that already.
+bool CPropertySettingDlg::ApplyGrid(bool bColor)
 {
     if (m_bUpdating)
-        return;
+        return false;
     SCanvasGrid grid;
     g_pCanvasControl->GetGridInfo(grid);
+    const auto fields = [](const SCanvasGrid& g) { return std::tie(g.nRed, g.nGreen, g.nBlue, g.nAlpha, g.nSpacing); };
+    const SCanvasGrid before = grid;
     if (bColor)
         std::tie(grid.nRed, grid.nGreen, grid.nBlue, grid.nAlpha) =
             std::make_tuple(m_colorGrid.red(), m_colorGrid.green(), m_colorGrid.blue(), m_colorGrid.alpha());
     else
         grid.nSpacing = m_pSpacingSpin->value();
+    if (fields(grid) == fields(before))
+        return false;
     g_pCanvasControl->SetGridInfo(grid);
+    return true;
 }
 
 void CPropertySettingDlg::ShowGridColor(const QColor& color)

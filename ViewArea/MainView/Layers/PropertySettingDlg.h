@@ -57,14 +57,14 @@ private:
     void InitConnect();
     void Refresh();
     void RefreshBackground();
-    void ApplyBackground(EnOperateType part);
+    bool ApplyBackground(EnOperateType part, const QWidget* pField = nullptr);
     void BrowseImage();
     /// Why the file cannot be the background; empty when it can.
     static QString FindImageProblem(const QString& strPath);
     void SetImage(const QString& strPath);
     void ShowAs(Qt::WindowType type);
     void RefreshGrid();
-    void ApplyGrid(bool bColor);
+    bool ApplyGrid(bool bColor);
     void ShowGridColor(const QColor& color);
     void ShowColorDialog();
     void DealColorHide();

@@ -272,6 +272,8 @@ private slots:
         QCursor::setPos(m_pPopup->geometry().center());
         pDialog->close();
         Set("Scale", 2.0);
+        Set("Spacing", 96); // behind the controls, and now set to what they hold: no step that changes nothing
+        Set("X", 30);
 
         QCOMPARE(QList<int>({Grid().nRed, Grid().nGreen, Grid().nBlue, Grid().nSpacing}), QList<int>({16, 32, 48, 96}));
         const SCanvasBackground background = Background();
