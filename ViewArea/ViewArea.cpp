@@ -1,5 +1,6 @@
 #include "ViewArea.h"
 
+#include "History.h"
 #include "RuntimeControl.h"
 #include "ViewAreaManage.h"
 
@@ -38,6 +39,7 @@ QObject* CViewArea::GetToolBar(int nToolBarID)
 
 void CViewArea::DealMenuBarActicon(int nAction)
 {
+    EndOpenEdit(); // also while another view is current: a held gamut marker is the edit before this one
     if (g_pRuntimeControl->GetCurrentView() == CUi::VIEW_CANVAS)
         emit m_pManage->DealMenuBarSignal(nAction);
 }

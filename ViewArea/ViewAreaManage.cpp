@@ -103,6 +103,7 @@ void CViewAreaManage::ChangeView(int nViewID)
     if (!m_mapView.contains(nViewID))
         return;
 
+    EndOpenEdit(); // before the views hide, and before the runtime control hears of the switch
     const int nToolBarID = ToolBarOfView(nViewID);
     if (nToolBarID == TOOLBAR_CANVAS)
         g_pRuntimeControl->PrepareMainView();

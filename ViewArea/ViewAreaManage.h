@@ -1,5 +1,6 @@
 #pragma once
 
+#include "History.h"
 #include "Manage.h"
 #include "UiTypes.h"
 
@@ -51,6 +52,7 @@ private:
     QWidget* ShowView(int nViewID);
     CBaseToolBar* ShowToolBar(int nToolBarID);
 
+    const COpenEditWatch m_openEditWatch; ///< first, so that it outlives the views and their open edits
     CWorkerThread* m_pThread = nullptr;
     CToolBarThread* m_pToolBarThread = nullptr; ///< owned by m_pThread
     QWidget* m_pViewArea;

@@ -32,6 +32,14 @@ void CObservingThread::Update(int nMessage)
         QueueMessage(nMessage);
 }
 
+/// A worker that is idle has no message queued: its store is in step.
+void CObservingThread::CatchUp()
+{
+    const std::lock_guard lock(m_passMutex);
+    if (!IsIdle() && !IsBusy())
+        RunPass();
+}
+
 void CObservingThread::ThreadStart()
 {
     while (WaitForWork()) {
@@ -39,7 +47,10 @@ void CObservingThread::ThreadStart()
             QThread::msleep(kBusyPollMs);
             continue;
         }
-        RunPass();
+        {
+            const std::lock_guard lock(m_passMutex);
+            RunPass();
+        }
         if (RemoveFront() > 0 || !GoIdle())
             QThread::msleep(kPassIntervalMs);
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <mutex>
 #include <vector>
 
 class CObservableControl;
@@ -40,6 +41,9 @@ public:
 
     /// Runs on the notifying thread.
     void Update(int nMessage) final;
+    /// Makes at once, on the calling thread, the pass that the worker has yet to make, unless the store is busy. A
+    /// command calls it first, so that it acts on what the controls hold even when the host has just changed them.
+    void CatchUp();
 
 public slots:
     void ThreadStart() final;
@@ -56,4 +60,5 @@ protected:
 private:
     const std::vector<CObservableControl*> m_controls;
     const CIgnoreSet m_ignored;
+    std::mutex m_passMutex; ///< held for every pass, on whichever thread it runs
 };

@@ -36,6 +36,13 @@ void CRandomHost::Act()
                          &Self::DriveOtherViews, &Self::ChangeChoices}))();
 }
 
+void CRandomHost::Interrupt()
+{
+    using Self = CRandomHost;
+    (this->*m_dice.Pick({&Self::SwitchView, &Self::SendMenuCode, &Self::SendCanvasAction, &Self::SendCanvasAction,
+                         &Self::EditCanvasProperty, &Self::ChangeChoices, &Self::OpenAnotherWall}))();
+}
+
 void CRandomHost::Rest()
 {
     Invoke(GetCanvas(), "PropertyToView", PROPERTY_EDIT_END);
@@ -113,10 +120,19 @@ void CRandomHost::ChangeChoices()
     // Another project is opened now and then, and soon after the user has deleted most of this one.
     QMap<QUuid, SCabinetInfo> cabinets;
     g_pCabinetControl->GetCabinetMap(cabinets);
-    if (cabinets.size() < kSparseWall || m_dice.Percent(5))
-        sim.LoadSampleWall();
-    else if (m_dice.Percent(5))
-        sim.LoadGeneratedWall(kMaxCabinetsPerPort - m_dice.Between(0, 6), m_dice.Pick({0, 16}));
+    if (cabinets.size() < kSparseWall || m_dice.Percent(10))
+        OpenAnotherWall();
+}
+
+/// As a host does it: the canvas first ends and records the edit that it may have open, and sends what it has queued.
+void CRandomHost::OpenAnotherWall()
+{
+    Invoke(GetCanvas(), "PropertyToView", PROPERTY_EDIT_BEGIN);
+    if (m_dice.Percent(50))
+        m_wall.Sim().LoadSampleWall();
+    else
+        m_wall.Sim().LoadGeneratedWall(kMaxCabinetsPerPort - m_dice.Between(0, 6), m_dice.Pick({0, 16}));
+    Invoke(GetCanvas(), "PropertyToView", PROPERTY_EDIT_END);
 }
 
 QVariant CRandomHost::MakeValue()

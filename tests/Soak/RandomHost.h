@@ -10,6 +10,9 @@ public:
     CRandomHost(CWallFixture& wall, CDice& dice);
 
     void Act();
+    /// What a host may do while the user is in the middle of something: a command, a panel's edit, a view switch or
+    /// another wall.
+    void Interrupt();
     /// Ends the property edit that may be open, as every host has to.
     void Rest();
 
@@ -20,6 +23,7 @@ private:
     void EditCanvasProperty();
     void DriveOtherViews();
     void ChangeChoices();
+    void OpenAnotherWall();
 
     QVariant MakeValue();
     static void Invoke(QObject* pReceiver, const char* pszSlot, int nID, const QVariant& value = {});

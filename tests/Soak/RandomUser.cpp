@@ -127,6 +127,8 @@ void CRandomUser::Drag()
     }
     if (m_dice.Percent(75))
         m_desk.Release(button);
+    else
+        LetTheHostInterrupt();
 }
 
 void CRandomUser::Fumble()
@@ -164,6 +166,7 @@ void CRandomUser::Nudge()
     }
     if (m_dice.Percent(80))
         m_desk.ReleaseKey(nKey);
+    LetTheHostInterrupt(); // the run stays open until a pause
 }
 
 /// Cuts by keys, or uses the side panel to take the selection out of its group or to lay its array out anew.
@@ -201,6 +204,8 @@ void CRandomUser::ClickButton()
     m_desk.MoveTo(pButton->mapToGlobal(pButton->rect().center()));
     m_desk.Press(Qt::LeftButton);
     m_desk.Release(Qt::LeftButton);
+    if (QApplication::activePopupWidget())
+        LetTheHostInterrupt();
 }
 
 void CRandomUser::DropSignal()
@@ -255,6 +260,12 @@ void CRandomUser::ChooseEntry(QMenu* pMenu)
     // Posted, because an entry may open a dialog that this same responder has to answer.
     if (pEntry)
         QMetaObject::invokeMethod(pEntry, &QAction::trigger, Qt::QueuedConnection);
+}
+
+void CRandomUser::LetTheHostInterrupt()
+{
+    if (m_dice.Percent(50))
+        m_host.Interrupt();
 }
 
 QWidget* CRandomUser::GetSurface() const

@@ -26,6 +26,8 @@ private:
     void DropSignal();
     void Answer(QWidget* pModal);
     void ChooseEntry(QMenu* pMenu);
+    /// Half the time, the host acts while the user's gesture, run of arrows, held marker or pop-up is still open.
+    void LetTheHostInterrupt();
 
     QWidget* GetSurface() const;
     /// A global position, as often as not on an item or on its edge.

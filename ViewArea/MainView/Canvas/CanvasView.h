@@ -321,6 +321,8 @@ private:
     void EndNudgeOfOtherSelection();
     /// Records the open run of arrow keys.
     void EndNudge();
+    /// Ends the open run, recording it unless its project has been closed.
+    void CloseNudge(bool bRecord);
 
     SWallState m_wallBefore;
     QTimer* m_pNudgePause = nullptr;

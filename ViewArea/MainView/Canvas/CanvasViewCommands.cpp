@@ -30,7 +30,7 @@ bool IsOfSameType(const SCanvasCabinetRecord& first, const SCanvasCabinetRecord&
 
 void CCanvasView::DealMenuBarSignal(int nCode)
 {
-    EndNudge();
+    EndOpenEdit();
     for (const auto& [code, action] : kMenuActions) {
         if (code == nCode)
             ActionSlots(action);
@@ -145,11 +145,14 @@ void CCanvasView::SetSwitch(bool SCanvasInfoFlags::*pFlag, bool bOn)
 
 void CCanvasView::PropertyToView(int nType, const QVariant& value)
 {
-    // Also while hidden: the edit may have begun before the user left the canvas.
+    // Also while hidden: the edit may have begun before the user left the canvas, and the host's panel is about to
+    // change the controls whichever view is current.
     if (nType == PROPERTY_EDIT_END) {
         m_pData->SetPropertyEditing(m_bButtonHeld);
         return;
     }
+    if (nType == PROPERTY_EDIT_BEGIN)
+        EndOpenEdit();
     if (!isVisible() || nType < PROPERTY_EDIT_BEGIN || nType > PROPERTY_ARRAY_SIZE)
         return;
 

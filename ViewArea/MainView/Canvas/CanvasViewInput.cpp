@@ -3,7 +3,10 @@
 #include "CanvasCommands.h"
 #include "CanvasDataSendThread.h"
 #include "CursorItem.h"
+#include "History.h"
+#include "ObservingThread.h"
 #include "RuntimeControl.h"
+#include "WorkerThread.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -31,10 +34,11 @@ EnCanvasOperateMode CCanvasView::GetOperateMode()
 
 CEditScope CCanvasView::BeginCommand()
 {
+    EndOpenEdit(); // the run of arrows too
     AbandonGesture();
-    EndNudge();
     m_pSendWorker->Flush();
-    // The items catch up with what the detector has stored, which can store no more from here on.
+    // The store, and then the items, catch up with the controls; the detector can store no more from here on.
+    static_cast<CObservingThread*>(m_pThread->GetWorker())->CatchUp();
     const CEditScope catchingUp(m_pData);
     QCoreApplication::sendPostedEvents(m_pDetectorInbox, QEvent::MetaCall);
     TakeWallBefore();

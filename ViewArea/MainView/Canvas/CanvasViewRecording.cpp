@@ -55,7 +55,7 @@ void CCanvasView::PressNudgeKey(int nKey)
         m_bNudging = true;
         m_listNudged = GetSelectedIds();
         m_mapNudgedFrom = ReadPositions(GetSelectedCabinets(true).keys());
-        SetOpenEdit([this] { EndNudge(); });
+        SetOpenEdit(this, [this](bool bRecord) { CloseNudge(bRecord); });
     }
     m_setNudgeKeys.insert(nKey);
     m_pNudgePause->stop();
@@ -88,20 +88,25 @@ void CCanvasView::ReleaseNudgeKeys()
         m_pNudgePause->start(kNudgePauseMs);
 }
 
-/// The run spans many events, in which the host may change the wall too, so only the nudged cabinets are compared.
 void CCanvasView::EndNudge()
+{
+    CloseNudge(true);
+}
+
+/// The run spans many events, in which the host may change the wall too, so only the nudged cabinets are compared.
+void CCanvasView::CloseNudge(bool bRecord)
 {
     if (!std::exchange(m_bNudging, false))
         return;
     m_pNudgePause->stop();
     m_setNudgeKeys.clear();
     m_listNudged.clear();
-    SetOpenEdit(nullptr);
+    SetOpenEdit(this, nullptr);
     m_pSendWorker->Flush();
     const QMap<QUuid, QPoint> positions = ReadPositions(m_mapNudgedFrom.keys());
     const bool bMoved = std::any_of(positions.keyBegin(), positions.keyEnd(),
                                     [&](const QUuid& id) { return positions.value(id) != m_mapNudgedFrom.value(id); });
     m_mapNudgedFrom.clear();
-    if (bMoved)
+    if (bMoved && bRecord)
         RecordOperation(OPERATE_MOVE_CABINET);
 }

@@ -15,19 +15,22 @@ struct SWallState
     using Cabinet = std::tuple<QUuid, QUuid, QUuid, int, int, int, int, int, int, bool, int, int>;
     /// Id, name and lock.
     using Group = std::tuple<QUuid, std::string, bool>;
+    /// Id, name, order and visibility.
+    using Layer = std::tuple<QUuid, std::string, int, bool>;
 
     /// The caller has let the queued edits reach the controls.
     static SWallState Capture();
 
     bool operator==(const SWallState& other) const
     {
-        return std::tie(cabinets, groups, bShowGroupName, bCabinetEdit) ==
-               std::tie(other.cabinets, other.groups, other.bShowGroupName, other.bCabinetEdit);
+        return std::tie(cabinets, groups, layers, bShowGroupName, bCabinetEdit) ==
+               std::tie(other.cabinets, other.groups, other.layers, other.bShowGroupName, other.bCabinetEdit);
     }
     bool operator!=(const SWallState& other) const { return !(*this == other); }
 
     std::vector<Cabinet> cabinets; ///< in id order
     std::vector<Group> groups;     ///< in id order
+    std::vector<Layer> layers;     ///< in id order
     bool bShowGroupName = false;
     bool bCabinetEdit = false;
 };

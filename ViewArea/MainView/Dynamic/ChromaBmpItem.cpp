@@ -60,7 +60,7 @@ CChromaBmpItem::CChromaBmpItem(QGraphicsItem* parent, int nWidth, int nHeight)
 CChromaBmpItem::~CChromaBmpItem()
 {
     if (m_bDragging)
-        SetOpenEdit(nullptr);
+        SetOpenEdit(m_pEditOwner, nullptr);
 }
 
 QRectF CChromaBmpItem::boundingRect() const

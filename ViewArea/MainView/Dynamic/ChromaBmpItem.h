@@ -1,12 +1,13 @@
 #pragma once
 
 #include "CCT2ColorCoord.h"
+#include "ColorRecords.h"
 #include "LocusShader.h"
 
 #include <QGraphicsItem>
 
 #include <array>
-#include <functional>
+#include <optional>
 
 class CDynaViewData;
 
@@ -85,7 +86,9 @@ private:
     void DealMarkerMoved();
     void WriteInputMarker(QPointF chromaticity);
     void WriteTarget(QPointF chromaticity);
-    void FinishDrag();
+    /// Records the drag, unless bRecord is false because the project that it changed has been closed.
+    void FinishDrag(bool bRecord = true);
+    void GiveBackPress();
 
     CDynaViewData* const m_pData;
     const int m_nWidth;
@@ -108,9 +111,15 @@ private:
     bool m_bWhiteOnLocus = false; ///< white is given by a temperature and slides along the daylight locus
 
     bool m_bDragging = false;
-    bool m_bMarkerMoved = false;          ///< the held marker has been written since the press
-    QPointF m_ptPressCentre;              ///< of the held marker, as the press found it
-    std::function<void()> m_restorePress; ///< writes back what the store held for the held marker at the press
+    QWidget* m_pEditOwner = nullptr; ///< the view that took the press; input elsewhere ends the drag
+    bool m_bMarkerMoved = false;     ///< the held marker has been written since the press
+    QPointF m_ptPressCentre;         ///< of the held marker, as the press found it
+    // What the held marker's records held at the press, and what the drag wrote last.
+    SInputColorSpace m_inputAtPress;
+    SInputColorSpace m_inputWritten;
+    std::optional<uint> m_heldType; ///< the cabinet type whose target is held, if it still is the one shown
+    SCabinetColorSpace m_cabinetAtPress;
+    SCabinetColorSpace m_cabinetWritten;
     EnMarker m_nMarker = MARKER_NONE;
     bool m_bInputMarker = false;
 };

@@ -1,5 +1,7 @@
 #include "ChromaBmpItem.h"
 
+#include "CabinetControl.h"
+#include "DataSendThread.h"
 #include "DaylightProjection.h"
 #include "DynaColorControl.h"
 #include "DynaViewData.h"
@@ -8,6 +10,7 @@
 
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>
+#include <QWidget>
 
 #include <optional>
 
@@ -71,6 +74,22 @@ constexpr EnOperateType kInputOperations[] = {OPERATE_INPUT_GAMUT_R, OPERATE_INP
                                               OPERATE_INPUT_GAMUT_W};
 constexpr EnOperateType kTargetOperations[] = {OPERATE_CABINET_GAMUT_R, OPERATE_CABINET_GAMUT_G,
                                                OPERATE_CABINET_GAMUT_B};
+
+/// Each field that still holds what a drag wrote last gets the value that it had at the press. Devices keep the
+/// chromaticities in single precision.
+template <class TRecord>
+void GiveBack(TRecord& now, const TRecord& pressed, const TRecord& written,
+              std::initializer_list<int TRecord::*> states, std::initializer_list<double TRecord::*> values)
+{
+    for (int TRecord::*pState : states) {
+        if (now.*pState == written.*pState)
+            now.*pState = pressed.*pState;
+    }
+    for (double TRecord::*pValue : values) {
+        if (static_cast<float>(now.*pValue) == static_cast<float>(written.*pValue))
+            now.*pValue = pressed.*pValue;
+    }
+}
 
 /// The record of the first selected cabinet type, which is the one that the diagram shows.
 std::optional<SCabinetParam> GetShownType(const CDynaViewData& data)
@@ -174,14 +193,13 @@ void CChromaBmpItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
 
     m_ptPressCentre = GetHeldRect().center();
-    SetOpenEdit([this] { FinishDrag(); }); // another record, an undo or a redo ends and records the drag first
-    if (m_bInputMarker) {
-        m_restorePress = [this, input = m_pData->GetInputColorSpace()] { m_pData->SetInputColorSpace(input); };
-    } else if (const std::optional<SCabinetParam> type = GetShownType(*m_pData)) {
-        m_restorePress = [this, nType = static_cast<uint>(type->nType), cabinet = type->colorSpace] {
-            m_pData->SetCabinetColorSpace(nType, cabinet);
-        };
-    }
+    // Whatever else is about to change the controls ends and records the drag first.
+    m_pEditOwner = event->widget() ? event->widget()->parentWidget() : nullptr; // the view of the viewport
+    SetOpenEdit(m_pEditOwner, [this](bool bRecord) { FinishDrag(bRecord); });
+    m_inputAtPress = m_inputWritten = m_pData->GetInputColorSpace();
+    const std::optional<SCabinetParam> type = GetShownType(*m_pData);
+    m_heldType = type ? std::optional(static_cast<uint>(type->nType)) : std::nullopt;
+    m_cabinetAtPress = m_cabinetWritten = type ? type->colorSpace : Cabinet();
 }
 
 void CChromaBmpItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
@@ -251,6 +269,7 @@ void CChromaBmpItem::WriteInputMarker(QPointF chromaticity)
         kInputWhite.Set(input, chromaticity);
     }
     m_pData->SetInputColorSpace(input);
+    m_inputWritten = input;
 }
 
 void CChromaBmpItem::WriteTarget(QPointF chromaticity)
@@ -263,26 +282,53 @@ void CChromaBmpItem::WriteTarget(QPointF chromaticity)
     cabinet.*kCabinetPrimaries[m_nMarker].pState = TARGET_CUSTOM;
     kCabinetPrimaries[m_nMarker].target.Set(cabinet, chromaticity);
     m_pData->SetCabinetColorSpace(static_cast<uint>(type->nType), cabinet);
+    if (m_heldType != static_cast<uint>(type->nType))
+        m_heldType.reset(); // another type is shown now: the press's values are not its own
+    m_cabinetWritten = cabinet;
 }
 
-void CChromaBmpItem::FinishDrag()
+void CChromaBmpItem::FinishDrag(bool bRecord)
 {
     if (!std::exchange(m_bDragging, false))
         return;
-    SetOpenEdit(nullptr);
+    SetOpenEdit(m_pEditOwner, nullptr);
     // A click on a marker changes nothing, and would make an undo step that seems to do nothing. A marker brought
     // back to its own pixel gets back the very values and states that it had, which the moves have overwritten.
     const QPointF travel = GetHeldRect().center() - m_ptPressCentre;
     const bool bBack = qAbs(travel.x()) < 0.5 && qAbs(travel.y()) < 0.5;
-    if (std::exchange(m_bMarkerMoved, false)) {
-        if (!bBack) {
+    if (std::exchange(m_bMarkerMoved, false) && bRecord) {
+        if (bBack)
+            GiveBackPress();
+        else
             RecordOperation(m_bInputMarker ? kInputOperations[m_nMarker] : kTargetOperations[m_nMarker]);
-        } else if (m_restorePress) {
-            m_restorePress();
-            UpdateGamut(); // no worker reports a store that the controls merely catch up with
-        }
     }
-    m_restorePress = nullptr;
+    m_heldType.reset();
     m_nMarker = MARKER_NONE;
     setCursor(Qt::OpenHandCursor);
+}
+
+/// Only the fields that the held marker writes, and of those only the ones that still hold what it wrote last: a
+/// change that the host or the device made meanwhile stays as it is.
+void CChromaBmpItem::GiveBackPress()
+{
+    CDataSendThread::FlushAll(); // the controls hold the drag's last write
+    if (m_bInputMarker) {
+        Input now = g_pDynaColorControl->GetInputColorSpace();
+        if (m_nMarker == MARKER_WHITE) {
+            GiveBack(now, m_inputAtPress, m_inputWritten, {&Input::nState, &Input::nWhiteMode},
+                     {kInputWhite.pX, kInputWhite.pY, &Input::dCCT});
+        } else {
+            const SInputPrimary& fields = kInputPrimaries[m_nMarker];
+            GiveBack(now, m_inputAtPress, m_inputWritten, {&Input::nState, fields.pState},
+                     {fields.point.pX, fields.point.pY});
+        }
+        m_pData->SetInputColorSpace(now);
+    } else if (m_heldType) {
+        Cabinet now = g_pCabinetControl->GetCabinetColorSpace(*m_heldType);
+        const SCabinetPrimary& fields = kCabinetPrimaries[m_nMarker];
+        GiveBack(now, m_cabinetAtPress, m_cabinetWritten, {&Cabinet::nState, fields.pState},
+                 {fields.target.pX, fields.target.pY});
+        m_pData->SetCabinetColorSpace(*m_heldType, now);
+    }
+    UpdateGamut(); // no worker reports a store that the controls merely catch up with
 }

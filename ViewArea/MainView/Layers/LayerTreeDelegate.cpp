@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
 
 namespace {
@@ -84,6 +85,13 @@ QWidget* CLayerTreeDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     pEditor->setFocus(Qt::OtherFocusReason);
     connect(pEditor, &QLineEdit::textChanged, this,
             [this, pEditor, row = QPersistentModelIndex(index)] { DealTextChange(pEditor, row); });
+    // A typed name is taken in before anything else changes the controls, as if the editor were left.
+    connect(pEditor, &QLineEdit::textEdited, this, [this, pEditor, row = QPersistentModelIndex(index)] {
+        SetOpenEdit(pEditor, [this, pTyped = QPointer(pEditor), row](bool bRecord) {
+            if (bRecord && pTyped && row.isValid())
+                EndTextChange(pTyped, row);
+        });
+    });
     connect(pEditor, &QLineEdit::editingFinished, this, &CLayerTreeDelegate::SetHide);
     return pEditor;
 }
@@ -91,6 +99,7 @@ QWidget* CLayerTreeDelegate::createEditor(QWidget* parent, const QStyleOptionVie
 void CLayerTreeDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
 {
     SetRowData(index, false, LAYER_ROLE_EDITING);
+    SetOpenEdit(editor, nullptr);
     QStyledItemDelegate::destroyEditor(editor, index);
 }
 

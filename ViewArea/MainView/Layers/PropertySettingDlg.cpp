@@ -11,10 +11,13 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QToolButton>
+
+#include <tuple>
 
 namespace {
 
@@ -33,6 +36,21 @@ void ShowBackgroundValue(TSpinBox* pSpinBox, TValue value, bool bEnabled)
     pSpinBox->template findChild<QLineEdit*>()->setCursorPosition(-1); // drops the text's selection
     pSpinBox->setEnabled(bEnabled);
     pSpinBox->setValue(value);
+}
+
+/// Taken in as if the box were left; a number typed for a project that has been closed is dropped.
+void KeepTypedNumberOpen(QAbstractSpinBox* pSpinBox)
+{
+    SetOpenEdit(pSpinBox, [pBox = QPointer<QAbstractSpinBox>(pSpinBox)](bool bRecord) {
+        if (!pBox)
+            return;
+        if (bRecord) {
+            pBox->interpretText();
+            return;
+        }
+        const QSignalBlocker blocker(pBox);
+        pBox->setProperty("value", pBox->property("value")); // shows the value again
+    });
 }
 
 } // namespace
@@ -63,18 +81,22 @@ void CPropertySettingDlg::InitConnect()
     const auto clicked = &QAbstractButton::clicked;
     const auto intChanged = qOverload<int>(&QSpinBox::valueChanged);
     const auto doubleChanged = qOverload<double>(&QDoubleSpinBox::valueChanged);
-    const auto editBackground = [this](EnOperateType type) {
-        return [this, type] {
+    const auto editBackground = [this](EnOperateType type, const QWidget* pField) {
+        return [this, type, pField] {
             if (m_bUpdating)
                 return; // the fields are only following the controls
-            ApplyBackground(false);
-            RecordOperation(type);
+            if (ApplyBackground(type, pField))
+                RecordOperation(type);
         };
     };
 
-    // These record every value that they announce, so a typed number counts only once it is complete.
-    for (auto* pSpinBox : std::initializer_list<QAbstractSpinBox*>{m_pScaleSpin, m_pXSpin, m_pYSpin, m_pSpacingSpin})
+    // These record every value that they announce, so a typed number counts only once it is complete: on Enter, on
+    // leaving the box, or before anything else changes the controls.
+    for (auto* pSpinBox : std::initializer_list<QAbstractSpinBox*>{m_pScaleSpin, m_pXSpin, m_pYSpin, m_pSpacingSpin}) {
         pSpinBox->setKeyboardTracking(false);
+        connect(pSpinBox->findChild<QLineEdit*>(), &QLineEdit::textEdited, pSpinBox,
+                [pSpinBox] { KeepTypedNumberOpen(pSpinBox); });
+    }
 
     connect(m_pOkBtn, clicked, this, &CPropertySettingDlg::ApplyCustomSize);
     connect(m_pCancelBtn, clicked, this, &CPropertySettingDlg::RefreshSize);
@@ -82,19 +104,19 @@ void CPropertySettingDlg::InitConnect()
     connect(m_pHeightSpin, intChanged, this, &CPropertySettingDlg::DealSizeEdit);
     connect(m_pFrameRateSpin, doubleChanged, this, &CPropertySettingDlg::DealSizeEdit);
 
-    connect(m_pShowCheck, clicked, this, editBackground(OPERATE_BACKGROUND_SHOW));
+    connect(m_pShowCheck, clicked, this, editBackground(OPERATE_BACKGROUND_SHOW, m_pShowCheck));
     connect(m_pBrowseBtn, clicked, this, &CPropertySettingDlg::BrowseImage);
     connect(m_pClearBtn, clicked, this, [this] { SetImage({}); });
-    connect(m_pScaleSpin, doubleChanged, this, editBackground(OPERATE_BACKGROUND_SCALE));
-    connect(m_pXSpin, intChanged, this, editBackground(OPERATE_BACKGROUND_OFFSET));
-    connect(m_pYSpin, intChanged, this, editBackground(OPERATE_BACKGROUND_OFFSET));
+    connect(m_pScaleSpin, doubleChanged, this, editBackground(OPERATE_BACKGROUND_SCALE, m_pScaleSpin));
+    connect(m_pXSpin, intChanged, this, editBackground(OPERATE_BACKGROUND_OFFSET, m_pXSpin));
+    connect(m_pYSpin, intChanged, this, editBackground(OPERATE_BACKGROUND_OFFSET, m_pYSpin));
 
     connect(m_pColorBtn, clicked, this, &CPropertySettingDlg::ShowColorDialog);
     connect(m_pSpacingSpin, intChanged, this, [this] {
         if (m_bUpdating)
             return;
-        ApplyGrid();
-        RecordOperation(OPERATE_GRID_SPACING);
+        if (ApplyGrid(false))
+            RecordOperation(OPERATE_GRID_SPACING);
     });
     connect(m_pCabinetEditCheck, clicked, this, [](bool bChecked) {
         if (g_pCanvasControl->IsCabinetEditEnabled() == bChecked)
@@ -127,18 +149,36 @@ void CPropertySettingDlg::RefreshBackground()
     m_pShowCheck->setChecked(background.bShow);
 }
 
-void CPropertySettingDlg::ApplyBackground(bool bFileChanged)
+/// Only the part that the edit of that kind, in that field, changes: an undo or the host may have changed the others
+/// since the fields were filled, and the record would take them back too. False when the controls held that already: a
+/// field that was behind them can be set to what they hold, and a record would then change nothing.
+bool CPropertySettingDlg::ApplyBackground(EnOperateType part, const QWidget* pField)
 {
     if (m_bUpdating)
-        return;
+        return false;
     SCanvasBackground background;
-    background.bShow = m_pShowCheck->isChecked();
-    background.bHasFile = !m_strImagePath.isEmpty();
-    background.strPath = m_strImagePath.toStdString();
-    background.dScale = m_pScaleSpin->value();
-    background.nX = m_pXSpin->value();
-    background.nY = m_pYSpin->value();
+    g_pCanvasControl->GetBackgroundInfo(background);
+    const SCanvasBackground before = background;
+    const bool bFileChanged = part == OPERATE_BACKGROUND_IMAGE || part == OPERATE_BACKGROUND_CLEAR;
+    if (bFileChanged) {
+        background.bHasFile = !m_strImagePath.isEmpty();
+        background.strPath = m_strImagePath.toStdString();
+    } else if (part == OPERATE_BACKGROUND_SHOW) {
+        background.bShow = m_pShowCheck->isChecked();
+    } else if (part == OPERATE_BACKGROUND_SCALE) {
+        background.dScale = m_pScaleSpin->value();
+    } else if (pField == m_pXSpin) {
+        background.nX = m_pXSpin->value();
+    } else {
+        background.nY = m_pYSpin->value();
+    }
+    const auto fields = [](const SCanvasBackground& b) {
+        return std::tie(b.bShow, b.bHasFile, b.strPath, b.dScale, b.nX, b.nY);
+    };
+    if (!bFileChanged && fields(background) == fields(before))
+        return false;
     g_pCanvasControl->SetBackgroundInfo(background, bFileChanged);
+    return true;
 }
 
 void CPropertySettingDlg::BrowseImage()
@@ -174,9 +214,10 @@ QString CPropertySettingDlg::FindImageProblem(const QString& strPath)
 void CPropertySettingDlg::SetImage(const QString& strPath)
 {
     m_strImagePath = strPath;
-    ApplyBackground(true);
+    const EnOperateType type = strPath.isEmpty() ? OPERATE_BACKGROUND_CLEAR : OPERATE_BACKGROUND_IMAGE;
+    ApplyBackground(type);
     RefreshBackground();
-    RecordOperation(strPath.isEmpty() ? OPERATE_BACKGROUND_CLEAR : OPERATE_BACKGROUND_IMAGE);
+    RecordOperation(type);
 }
 
 void CPropertySettingDlg::ShowAs(Qt::WindowType type)
@@ -201,12 +242,25 @@ QColor CPropertySettingDlg::ReadGridColor()
     return MakeColor(grid.nRed, grid.nGreen, grid.nBlue, grid.nAlpha);
 }
 
-void CPropertySettingDlg::ApplyGrid()
+/// The colour or the spacing, whichever was edited: the other may have changed in the controls since it was shown.
+/// False when the controls held that already.
+bool CPropertySettingDlg::ApplyGrid(bool bColor)
 {
     if (m_bUpdating)
-        return;
-    g_pCanvasControl->SetGridInfo(
-        {m_colorGrid.red(), m_colorGrid.green(), m_colorGrid.blue(), m_colorGrid.alpha(), m_pSpacingSpin->value()});
+        return false;
+    SCanvasGrid grid;
+    g_pCanvasControl->GetGridInfo(grid);
+    const auto fields = [](const SCanvasGrid& g) { return std::tie(g.nRed, g.nGreen, g.nBlue, g.nAlpha, g.nSpacing); };
+    const SCanvasGrid before = grid;
+    if (bColor)
+        std::tie(grid.nRed, grid.nGreen, grid.nBlue, grid.nAlpha) =
+            std::make_tuple(m_colorGrid.red(), m_colorGrid.green(), m_colorGrid.blue(), m_colorGrid.alpha());
+    else
+        grid.nSpacing = m_pSpacingSpin->value();
+    if (fields(grid) == fields(before))
+        return false;
+    g_pCanvasControl->SetGridInfo(grid);
+    return true;
 }
 
 void CPropertySettingDlg::ShowGridColor(const QColor& color)
@@ -222,13 +276,13 @@ void CPropertySettingDlg::ShowColorDialog()
     if (!m_pColorDialog) {
         m_pColorDialog = new CColorDialog(this);
         connect(m_pColorDialog, &CColorDialog::ColorChanged, this, [this](const QColor& color) {
+            OpenGridColorEdit();
             ShowGridColor(color);
-            ApplyGrid();
+            ApplyGrid(true);
         });
         connect(m_pColorDialog, &CColorDialog::ColorHide, this, &CPropertySettingDlg::DealColorHide);
     }
     m_pColorDialog->SetCurColor(m_colorGrid);
-    m_colorGridShown = ReadGridColor();
     const QPoint corner = m_pColorBtn->geometry().bottomRight() - QPoint(0, m_pColorDialog->height());
     m_pColorDialog->move(m_pColorBtn->parentWidget()->mapToGlobal(corner));
     m_pColorDialog->show();
@@ -239,8 +293,29 @@ void CPropertySettingDlg::DealColorHide()
 {
     if (!geometry().contains(QCursor::pos()))
         hide();
-    // The controls tell, not the dialog: an undo while it was open may have taken its colour back.
-    if (ReadGridColor() != m_colorGridShown)
+    CloseGridColorEdit(true);
+}
+
+/// The dialog applies each colour at once. Anything else that changes the controls records the colours applied so far
+/// as a step of their own; the dialog stays open, and its next colour begins the next step.
+void CPropertySettingDlg::OpenGridColorEdit()
+{
+    if (std::exchange(m_bColorEditOpen, true))
+        return;
+    m_colorGridShown = ReadGridColor();
+    SetOpenEdit(m_pColorDialog, [pThis = QPointer(this)](bool bRecord) {
+        if (pThis)
+            pThis->CloseGridColorEdit(bRecord);
+    });
+}
+
+/// The controls tell, not the dialog: an undo while it was open may have taken its colour back.
+void CPropertySettingDlg::CloseGridColorEdit(bool bRecord)
+{
+    if (!std::exchange(m_bColorEditOpen, false))
+        return;
+    SetOpenEdit(m_pColorDialog, nullptr);
+    if (bRecord && ReadGridColor() != m_colorGridShown)
         RecordOperation(OPERATE_GRID_COLOR);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OperateType.h"
 #include "ToolBarPopup.h"
 
 #include <QMap>
@@ -56,17 +57,19 @@ private:
     void InitConnect();
     void Refresh();
     void RefreshBackground();
-    void ApplyBackground(bool bFileChanged);
+    bool ApplyBackground(EnOperateType part, const QWidget* pField = nullptr);
     void BrowseImage();
     /// Why the file cannot be the background; empty when it can.
     static QString FindImageProblem(const QString& strPath);
     void SetImage(const QString& strPath);
     void ShowAs(Qt::WindowType type);
     void RefreshGrid();
-    void ApplyGrid();
+    bool ApplyGrid(bool bColor);
     void ShowGridColor(const QColor& color);
     void ShowColorDialog();
     void DealColorHide();
+    void OpenGridColorEdit();
+    void CloseGridColorEdit(bool bRecord);
     static QColor ReadGridColor();
     void RefreshCabinetEdit();
 
@@ -75,7 +78,8 @@ private:
     bool m_bBrowsing = false;
     QString m_strImagePath; ///< as last chosen here, which need not be the control's
     QColor m_colorGrid;
-    QColor m_colorGridShown; ///< when the colour dialog opened
+    QColor m_colorGridShown;       ///< in the controls before the colour dialog applied its first colour
+    bool m_bColorEditOpen = false; ///< the dialog has applied a colour that is not yet recorded
 
     QLabel* m_pTitleLabel = nullptr;
     QWidget* m_pBackArea = nullptr;

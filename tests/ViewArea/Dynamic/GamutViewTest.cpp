@@ -191,6 +191,38 @@ private slots:
         }
     }
 
+    // Out and back, a drag gives back only what it wrote itself: what the host or a device changed meanwhile stays.
+    void aDragBackKeepsWhatOthersChangedMeanwhile()
+    {
+        Open();
+        for (int nOperation = OPERATE_INPUT_GAMUT_R; nOperation <= OPERATE_CABINET_GAMUT_B; ++nOperation) {
+            const double dShift = 0.005 * (nOperation - OPERATE_INPUT_GAMUT_R);
+            const QPointF start = GetPoint(nOperation);
+            const bool bWhite = nOperation == OPERATE_INPUT_GAMUT_W;
+            const int nOther = bWhite ? OPERATE_INPUT_GAMUT_R : OPERATE_INPUT_GAMUT_W;
+            const QPointF other = bWhite ? QPointF(0.64, 0.33) : QPointF(0.30 + dShift, 0.31);
+            const double dMeasuredRed = 0.66 + dShift;
+            Press(start);
+            Move(kFreeSpot);
+            m_pWall->Settle();
+            EditInput([&](SInputColorSpace& input) {
+                (bWhite ? input.dRedX : input.dWhiteX) = other.x();
+                (bWhite ? input.dRedY : input.dWhiteY) = other.y();
+            });
+            SCabinetColorSpace cabinet = Cabinet();
+            cabinet.dRedX = dMeasuredRed;
+            g_pCabinetControl->SetCabinetColorSpace(kShownType, cabinet);
+            m_pWall->Settle();
+            Move(start);
+            Release();
+            m_pWall->Settle();
+            QCOMPARE(Records(), {});
+            QCOMPARE(GetPoint(nOperation), start);
+            QVERIFY(IsAt(nOther, other));
+            QCOMPARE(Cabinet().dRedX, dMeasuredRed);
+        }
+    }
+
     // A record that another part makes while a marker is held ends the drag and records it first, so that an undo of
     // either gives back what it did.
     void aRecordWhileAMarkerIsHeldComesAfterTheDrag()

@@ -259,6 +259,29 @@ private slots:
         QCOMPARE(Records(), QList<int>({OPERATE_GRID_SPACING, OPERATE_CABINET_EDIT, OPERATE_GRID_COLOR}));
     }
 
+    // An edit writes only what it changes: what an undo or the host changed after the pop-up was filled stays.
+    void anEditKeepsWhatChangedSinceThePopupWasFilled()
+    {
+        g_pCanvasControl->SetGridInfo({1, 2, 3, 255, 96});
+        g_pCanvasControl->SetBackgroundInfo({true, false, {}, 2.5, 30, 40}, false);
+        Click(Field("Color"));
+        auto* pDialog = m_pPopup->findChild<CColorDialog*>();
+        auto* pCode = pDialog->findChild<QLineEdit*>();
+        pCode->selectAll();
+        QTest::keyClicks(pCode, "#102030");
+        QCursor::setPos(m_pPopup->geometry().center());
+        pDialog->close();
+        Set("Scale", 2.0);
+        Set("Spacing", 96); // behind the controls, and now set to what they hold: no step that changes nothing
+        Set("X", 30);
+
+        QCOMPARE(QList<int>({Grid().nRed, Grid().nGreen, Grid().nBlue, Grid().nSpacing}), QList<int>({16, 32, 48, 96}));
+        const SCanvasBackground background = Background();
+        QCOMPARE(std::make_tuple(background.bShow, background.dScale, background.nX, background.nY),
+                 std::make_tuple(true, 2.0, 30, 40));
+        QCOMPARE(Records(), QList<int>({OPERATE_GRID_COLOR, OPERATE_BACKGROUND_SCALE}));
+    }
+
     // What the controls hold when an edit ends is what counts: an undo, or the host, may have got there first.
     void recordsNothingThatTheControlsAlreadyHold()
     {
