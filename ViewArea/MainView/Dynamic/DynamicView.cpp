@@ -60,6 +60,16 @@ void CDynamicView::DealDynamicAction(int nAction)
     }
 }
 
+/// The controls may have changed since the last pass, by an undo or the host: a marker's drag writes its whole record
+/// from the store, so the store and the markers first catch up with them, and the press hits the marker where it is.
+void CDynamicView::mousePressEvent(QMouseEvent* event)
+{
+    m_pSendWorker->Flush();
+    m_pDynaThread->CatchUp();
+    m_pChromaItem->UpdateGamut();
+    QGraphicsView::mousePressEvent(event);
+}
+
 void CDynamicView::wheelEvent(QWheelEvent* event)
 {
     if (!IsZoomWheel(*event)) {

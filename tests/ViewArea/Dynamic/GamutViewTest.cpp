@@ -223,6 +223,41 @@ private slots:
         }
     }
 
+    // An undo changes the controls before the view has heard of it; a drag begun at once acts on what the undo left.
+    void aDragRightAfterAnUndoKeepsTheUndo_data()
+    {
+        QTest::addColumn<bool>("back");
+        QTest::newRow("moved on") << false;
+        QTest::newRow("brought back") << true;
+    }
+
+    void aDragRightAfterAnUndoKeepsTheUndo()
+    {
+        QFETCH(bool, back);
+        Open();
+        // The view hears of the undo a moment later, so a few rounds make the press come before that.
+        constexpr int kRounds = 8;
+        for (int nRound = 0; nRound < kRounds; ++nRound) {
+            const QPointF red = GetPoint(OPERATE_INPUT_GAMUT_R);
+            const QPointF green = GetPoint(OPERATE_INPUT_GAMUT_G);
+            Drag(red, kFreeSpot);
+            m_pWall->Settle();
+            UndoOperation();
+            Press(green);
+            Move(kFreeSpot + QPointF(0.05, 0.05));
+            if (back)
+                Move(green);
+            Release();
+            m_pWall->Settle();
+            QVERIFY(IsAt(OPERATE_INPUT_GAMUT_R, red));
+            QVERIFY(m_pWall->Sim().Runtime().IsEveryEditRecorded());
+            QCOMPARE(Records(), back ? QList<int>() : QList<int>{OPERATE_INPUT_GAMUT_G});
+            if (!back)
+                UndoOperation();
+            m_pWall->Settle();
+        }
+    }
+
     // A record that another part makes while a marker is held ends the drag and records it first, so that an undo of
     // either gives back what it did.
     void aRecordWhileAMarkerIsHeldComesAfterTheDrag()
