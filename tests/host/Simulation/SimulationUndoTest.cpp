@@ -72,6 +72,8 @@ void CSimulationUndoTest::TellsEmptyRecordsAndUnrecordedEdits()
 
     runtime.Undo();
     QVERIFY(runtime.IsEveryEditRecorded());
+    sim.Cabinets().SetCabinetsType({QUuid::createUuid()}, DEMO_TYPE_TALL); // no cabinet takes the type
+    QVERIFY(runtime.IsEveryEditRecorded());
 }
 
 void CSimulationUndoTest::RestoresDeletedLayer()
