@@ -94,12 +94,14 @@ void CSimCabinetControl::SetCabinetsType(QList<QUuid> ids, int nType)
         if (!pParam)
             return false;
         const QSize size(pParam->nWidth, pParam->nHeight);
-        AdoptType(nType, size);
-        return m_project.cabinets.Edit(ids, [&](SCabinetInfo& cabinet) {
+        const bool bChanged = m_project.cabinets.Edit(ids, [&](SCabinetInfo& cabinet) {
             cabinet.nType = nType;
             cabinet.nWidth = size.width();
             cabinet.nHeight = size.height();
         });
+        if (bChanged) // a type is the project's once a cabinet has it
+            AdoptType(nType, size);
+        return bChanged;
     });
 }
 

@@ -64,6 +64,11 @@ bool CSimRuntimeControl::IsEveryEditRecorded() const
     return m_state.Locked([&] { return m_state.history.Holds(m_state.project); });
 }
 
+QStringList CSimRuntimeControl::FindUnrecordedParts() const
+{
+    return m_state.Locked([&] { return m_state.history.FindUnrecorded(m_state.project); });
+}
+
 void CSimRuntimeControl::SetCurrentView(int nViewID)
 {
     static const QMap<int, int> kPages{

@@ -24,6 +24,8 @@ public:
     QList<int> GetEmptyRecords() const;
     /// False while the project holds an edit that no record covers.
     bool IsEveryEditRecorded() const;
+    /// The parts of the project that an edit no record covers has changed.
+    QStringList FindUnrecordedParts() const;
 
     void PrepareMainView() override {}
     int GetCurrentView() const override { return Get(m_nView); }

@@ -68,7 +68,7 @@ void CUndoHistory::Record(int nOperateType, const SProject& project)
 {
     m_snapshots.resize(m_nCurrent + 1);
     m_snapshots.push_back({nOperateType, project, Capture(project.cabinets, m_snapshots.back().cabinets)});
-    if (IsSameStep(m_snapshots[m_snapshots.size() - 2], m_snapshots.back()))
+    if (FindDifferences(m_snapshots[m_snapshots.size() - 2], m_snapshots.back()).isEmpty())
         m_emptyRecords.append(nOperateType);
     if (m_snapshots.size() > kMaxSteps + 1)
         m_snapshots.pop_front();
@@ -111,14 +111,14 @@ QList<int> CUndoHistory::GetOperations() const
     return operations;
 }
 
-bool CUndoHistory::Holds(const SProject& project) const
+QStringList CUndoHistory::FindUnrecorded(const SProject& project) const
 {
     const SSnapshot& current = m_snapshots[m_nCurrent];
-    return IsSameStep(current, {0, project, Capture(project.cabinets, current.cabinets)});
+    return FindDifferences(current, {0, project, Capture(project.cabinets, current.cabinets)});
 }
 
 /// An unchanged cabinet shares the one of the step before.
-bool CUndoHistory::IsSameStep(const SSnapshot& a, const SSnapshot& b)
+QStringList CUndoHistory::FindDifferences(const SSnapshot& a, const SSnapshot& b)
 {
     const auto sameGroups = [](QMap<QUuid, SGroupInfo> x, QMap<QUuid, SGroupInfo> y) {
         for (auto* pGroups : {&x, &y}) {
@@ -140,11 +140,24 @@ bool CUndoHistory::IsSameStep(const SSnapshot& a, const SSnapshot& b)
     };
     const SProjectSettings& s = a.settings;
     const SProjectSettings& t = b.settings;
-    return a.cabinets == b.cabinets && sameGroups(s.groups, t.groups) && sameLayers(s.layers, t.layers) &&
-           sameTypes(s.types, t.types) && IsSame(s.inputColorSpace, t.inputColorSpace) &&
-           s.canvasSize == t.canvasSize && s.dFrameRate == t.dFrameRate && s.nSizePreset == t.nSizePreset &&
-           IsSame(s.background, t.background) && s.backgroundImage == t.backgroundImage && IsSame(s.grid, t.grid) &&
-           s.bCabinetEdit == t.bCabinetEdit && s.bShowGroupName == t.bShowGroupName;
+    const std::pair<bool, const char*> parts[] = {
+        {a.cabinets == b.cabinets, "cabinets"},
+        {sameGroups(s.groups, t.groups), "groups"},
+        {sameLayers(s.layers, t.layers), "layers"},
+        {sameTypes(s.types, t.types), "cabinet types"},
+        {IsSame(s.inputColorSpace, t.inputColorSpace), "input colour space"},
+        {s.canvasSize == t.canvasSize && s.dFrameRate == t.dFrameRate && s.nSizePreset == t.nSizePreset, "canvas size"},
+        {IsSame(s.background, t.background) && s.backgroundImage == t.backgroundImage, "background"},
+        {IsSame(s.grid, t.grid), "grid"},
+        {s.bCabinetEdit == t.bCabinetEdit, "cabinet editing"},
+        {s.bShowGroupName == t.bShowGroupName, "group names"},
+    };
+    QStringList differences;
+    for (const auto& [bSame, pszPart] : parts) {
+        if (!bSame)
+            differences.append(pszPart);
+    }
+    return differences;
 }
 
 QString CUndoHistory::GetText(int nOperateType)

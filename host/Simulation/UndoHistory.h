@@ -3,6 +3,7 @@
 #include "Project.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <deque>
 #include <memory>
@@ -35,7 +36,9 @@ public:
     const QList<int>& GetEmptyRecords() const { return m_emptyRecords; }
     /// Whether the project, the selection aside, is what the current step holds. It is not after an edit that no record
     /// has covered, and an undo would lose that edit.
-    bool Holds(const SProject& project) const;
+    bool Holds(const SProject& project) const { return FindUnrecorded(project).isEmpty(); }
+    /// The parts of the project, the selection aside, that differ from what the current step holds.
+    QStringList FindUnrecorded(const SProject& project) const;
 
 private:
     using Cabinets = std::vector<std::shared_ptr<const SCabinetInfo>>; ///< in id order
@@ -48,7 +51,7 @@ private:
     };
 
     static QString GetText(int nOperateType);
-    static bool IsSameStep(const SSnapshot& a, const SSnapshot& b);
+    static QStringList FindDifferences(const SSnapshot& a, const SSnapshot& b);
     static Cabinets Capture(const CCabinetTable& table, const Cabinets& previous);
     void Restore(SProject& project) const;
 

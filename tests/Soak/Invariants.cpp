@@ -200,7 +200,9 @@ QString FindHistoryBreach(CSimulation& simulation)
     const QList<int> empty = simulation.Runtime().GetEmptyRecords();
     if (!empty.isEmpty())
         return QString("a record of kind %1 changed nothing").arg(empty.first());
-    return simulation.Runtime().IsEveryEditRecorded() ? QString() : "an edit was left out of the undo history";
+    const QStringList unrecorded = simulation.Runtime().FindUnrecordedParts();
+    return unrecorded.isEmpty() ? QString()
+                                : "an edit was left out of the undo history; it changed the " + unrecorded.join(", ");
 }
 
 /// The mark that a rebuild gives each cabinet of a string: the head, the tail or neither.

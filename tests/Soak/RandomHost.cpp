@@ -10,13 +10,18 @@ constexpr int kIntMax = std::numeric_limits<int>::max();
 constexpr int kIntMin = std::numeric_limits<int>::min();
 constexpr int kSparseWall = 10;
 
+/// The locks of the cabinets and of the groups: locking a selected group may lock no more cabinets.
 QList<bool> GetLocks()
 {
     QMap<QUuid, SCabinetInfo> cabinets;
+    QMap<QUuid, SGroupInfo> groups;
     g_pCabinetControl->GetCabinetMap(cabinets);
+    g_pCabinetControl->GetGroupMap(groups);
     QList<bool> locks;
     for (const SCabinetInfo& cabinet : qAsConst(cabinets))
         locks.append(cabinet.bLocked);
+    for (const SGroupInfo& group : qAsConst(groups))
+        locks.append(group.bLocked);
     return locks;
 }
 

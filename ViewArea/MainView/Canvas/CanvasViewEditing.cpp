@@ -159,14 +159,18 @@ void CCanvasView::SetCabinetsType(const QList<QUuid>& ids, const SCabinetParam& 
     const CEditScope edit = BeginCommand();
     CabinetMap cabinets;
     m_pData->GetCabinetMap(cabinets);
+    QList<QUuid> present; // an undo or the host may have taken some away meanwhile
     for (const QUuid& id : ids) {
         if (SCanvasCabinetRecord* pRec = cabinets.value(id)) {
             pRec->m_nType = param.nType;
             pRec->m_nWidth = param.nWidth;
             pRec->m_nHeight = param.nHeight;
+            present.append(id);
         }
     }
-    g_pCabinetControl->SetCabinetsType(ids, param.nType);
+    if (present.isEmpty())
+        return;
+    g_pCabinetControl->SetCabinetsType(present, param.nType);
     UpdateCabinetItem();
     RecordEdit(OPERATE_CHANGE_TYPE);
 }

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -160,11 +161,14 @@ void CLayersSettingDlg::DealShowAll()
     const bool bShow = m_pAllBox->isChecked(); // also true when the click led to the partial state
     m_pAllBox->setCheckState(bShow ? Qt::Checked : Qt::Unchecked);
 
+    // The box may be behind an undo or the host, which may have shown or hidden them all already.
     QMap<QUuid, SLayerRecord> layers;
     g_pCanvasControl->GetLayerMap(layers);
+    bool bChanged = false;
     for (SLayerRecord& layer : layers)
-        layer.bVisible = bShow;
-    g_pCanvasControl->SetLayerMap(layers);
+        bChanged |= std::exchange(layer.bVisible, bShow) != bShow;
+    if (bChanged)
+        g_pCanvasControl->SetLayerMap(layers);
     if (!bShow)
         g_pCabinetControl->ClearSelection();
 
@@ -173,7 +177,8 @@ void CLayersSettingDlg::DealShowAll()
         info.m_bVisible = bShow;
         SetNodeInfo(row, info);
     }
-    RecordOperation(OPERATE_SHOW_ALL_LAYER);
+    if (bChanged)
+        RecordOperation(OPERATE_SHOW_ALL_LAYER);
 }
 
 void CLayersSettingDlg::AddLayer()

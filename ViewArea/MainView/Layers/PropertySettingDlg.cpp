@@ -175,7 +175,9 @@ bool CPropertySettingDlg::ApplyBackground(EnOperateType part, const QWidget* pFi
     const auto fields = [](const SCanvasBackground& b) {
         return std::tie(b.bShow, b.bHasFile, b.strPath, b.dScale, b.nX, b.nY);
     };
-    if (!bFileChanged && fields(background) == fields(before))
+    // A file chosen again is read again; a clear of what an undo or the host cleared already changes nothing.
+    const bool bClearedAlready = part == OPERATE_BACKGROUND_CLEAR && !before.bHasFile && before.strPath.empty();
+    if ((!bFileChanged && fields(background) == fields(before)) || bClearedAlready)
         return false;
     g_pCanvasControl->SetBackgroundInfo(background, bFileChanged);
     return true;
@@ -215,9 +217,10 @@ void CPropertySettingDlg::SetImage(const QString& strPath)
 {
     m_strImagePath = strPath;
     const EnOperateType type = strPath.isEmpty() ? OPERATE_BACKGROUND_CLEAR : OPERATE_BACKGROUND_IMAGE;
-    ApplyBackground(type);
+    const bool bChanged = ApplyBackground(type);
     RefreshBackground();
-    RecordOperation(type);
+    if (bChanged)
+        RecordOperation(type);
 }
 
 void CPropertySettingDlg::ShowAs(Qt::WindowType type)

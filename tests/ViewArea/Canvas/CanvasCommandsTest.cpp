@@ -196,6 +196,25 @@ private slots:
         QCOMPARE(m_pWall->History(), Numbers{OPERATE_CHANGE_TYPE});
     }
 
+    /// An undo or the host may take away every cabinet that the dialog was opened for.
+    void changesNothingOnceTheSelectionIsGone()
+    {
+        m_pWall->Select({0, 1});
+        const CModalResponder responder([&](QWidget* pModal) {
+            auto* pDialog = qobject_cast<CSetCabinetType*>(pModal);
+            g_pCabinetControl->DeleteCabinet(CabinetId(0));
+            g_pCabinetControl->DeleteCabinet(CabinetId(1));
+            g_pRuntimeControl->AddOperateRecord(OPERATE_DELETE);
+            m_pWall->Settle();
+            pDialog->SetSelectParam(FindCabinetParam(DEMO_TYPE_TALL));
+            pDialog->accept();
+        });
+        m_pWall->Action(ACTION_CHANGE_TYPE);
+        VERIFY_IN_STEP(*m_pWall);
+        QCOMPARE(m_pWall->History(), Numbers{OPERATE_DELETE});
+        QCOMPARE(m_pWall->Sim().Runtime().FindUnrecordedParts(), QStringList());
+    }
+
     void theCabinetMenuFitsTheSelection()
     {
         QCOMPARE(UseMenu(On(1), "Move to new layer"),

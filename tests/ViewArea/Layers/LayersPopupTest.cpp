@@ -252,6 +252,24 @@ private slots:
         QVERIFY(Records().isEmpty());
     }
 
+    void theAllBoxRecordsOnlyAChange()
+    {
+        SLayerRecord layer = Layers().first();
+        layer.bVisible = false;
+        g_pCanvasControl->SetLayer(layer.id, layer);
+        Open();
+        auto* pAll = m_pPopup->findChild<QCheckBox*>();
+        QCOMPARE(pAll->checkState(), Qt::PartiallyChecked);
+        layer.bVisible = true;
+        g_pCanvasControl->SetLayer(layer.id, layer); // the box has not heard of it yet
+
+        Click(pAll);
+        QCOMPARE(Stack(), "Stage,Screen");
+        QCOMPARE(pAll->checkState(), Qt::Checked);
+        QVERIFY(Records().isEmpty());
+        QVERIFY(m_pWall->Sim().Runtime().GetEmptyRecords().isEmpty());
+    }
+
     void neitherAddsNorDeletesDuringColourManagement()
     {
         Open(CUi::VIEW_OSCM);

@@ -300,6 +300,17 @@ private slots:
         Click(FindButton(m_pPopup, "Cabinets edit enabled"));
         QVERIFY(!g_pCanvasControl->IsCabinetEditEnabled());
         QCOMPARE(Records(), QList<int>());
+
+        QCOMPARE(Browse(WriteImage(kEightMiB)), "");
+        SCanvasBackground cleared = Background();
+        cleared.bHasFile = false;
+        cleared.strPath.clear();
+        g_pCanvasControl->SetBackgroundInfo(cleared, true);
+        g_pRuntimeControl->AddOperateRecord(OPERATE_BACKGROUND_CLEAR);
+        QVERIFY(FindButton(m_pPopup, "Clear")->isEnabled()); // it has not heard of it yet
+        Click(FindButton(m_pPopup, "Clear"));
+        QCOMPARE(Records(), QList<int>({OPERATE_BACKGROUND_IMAGE, OPERATE_BACKGROUND_CLEAR}));
+        QVERIFY(m_pWall->Sim().Runtime().GetEmptyRecords().isEmpty());
     }
 
     void aTypedNumberIsOneUndoStep()

@@ -58,6 +58,11 @@ void CSimulationUndoTest::TellsEmptyRecordsAndUnrecordedEdits()
 
     sim.Cabinets().SetCabinetPos(id, {500, 600});
     QVERIFY(!runtime.IsEveryEditRecorded());
+    sim.Canvas().SetCabinetEditEnabled(!g_pCanvasControl->IsCabinetEditEnabled());
+    QCOMPARE(runtime.FindUnrecordedParts(), QStringList({"cabinets", "cabinet editing"}));
+    runtime.AddOperateRecord(OPERATE_MOVE_CABINET);
+    QVERIFY(runtime.IsEveryEditRecorded());
+    sim.Canvas().SetCabinetEditEnabled(!g_pCanvasControl->IsCabinetEditEnabled());
     runtime.AddOperateRecord(OPERATE_MOVE_CABINET);
     QVERIFY(runtime.IsEveryEditRecorded());
     runtime.AddOperateRecord(OPERATE_MOVE_CABINET);
@@ -66,6 +71,8 @@ void CSimulationUndoTest::TellsEmptyRecordsAndUnrecordedEdits()
     QCOMPARE(runtime.GetEmptyRecords(), QList<int>{OPERATE_MOVE_CABINET});
 
     runtime.Undo();
+    QVERIFY(runtime.IsEveryEditRecorded());
+    sim.Cabinets().SetCabinetsType({QUuid::createUuid()}, DEMO_TYPE_TALL); // no cabinet takes the type
     QVERIFY(runtime.IsEveryEditRecorded());
 }
 
