@@ -269,6 +269,15 @@ bool IsSampled(const CHealthGraphicsView& map, const CHealthGraphicsItem& item, 
         if (tip.adjusted(-kTipMargin, -kTipMargin, kTipMargin, kTipMargin).contains(pos))
             return false;
     }
+    // A cell drawn over this one draws its outline along its right and bottom edges, a pixel beyond what a hit test of
+    // it finds; the items come topmost first.
+    const QRect around(pos - QPoint(nMargin, nMargin), QSize(2 * nMargin + 1, 2 * nMargin + 1));
+    for (const QGraphicsItem* pOther : map.items(around)) {
+        if (pOther == &item)
+            break;
+        if (dynamic_cast<const CHealthGraphicsItem*>(pOther))
+            return false;
+    }
     return true;
 }
 
