@@ -42,6 +42,7 @@ public:
 
 private:
     void ReleaseHeldEdits() override { m_nQueued = m_nHeld.exchange(0); }
+    void DropUnsent() override { m_nHeld = m_nQueued = 0; }
 
     bool SendNext() override
     {
