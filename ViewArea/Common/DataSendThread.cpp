@@ -4,9 +4,10 @@
 
 namespace {
 
-std::mutex g_workersMutex;         // the list is changed in the GUI thread only, and read elsewhere under the lock
-QList<CDataSendThread*> g_workers; //
-std::atomic<int> g_nDropping{0};   // projects opened whose open edit the GUI thread has not ended yet
+// Changed in the GUI thread only, under the mutex; read there without it, and elsewhere with it.
+std::mutex g_workersMutex;
+QList<CDataSendThread*> g_workers;
+std::atomic<int> g_nDropping{0}; // other projects heard of whose open edit the GUI thread has not ended yet
 
 } // namespace
 

@@ -7,8 +7,8 @@
 /// A worker that writes the edits queued in a store to the controls, oldest first. It observes nothing: its store wakes
 /// it through ActivateThread, which takes no store lock. Created and destroyed in the GUI thread.
 ///
-/// An edit belongs to the project on which it was made. Once the host announces another project, the edits that have
-/// not reached the controls are dropped, and none is written until the GUI thread has ended the open edit as well.
+/// An edit belongs to the project on which it was made. Once the controls tell of another project, the edits that have
+/// not reached them are dropped, and none is written until the GUI thread has ended the open edit as well.
 class CDataSendThread : public CBaseThread
 {
     Q_OBJECT

@@ -95,8 +95,8 @@ QWidget* CLayerTreeDelegate::createEditor(QWidget* parent, const QStyleOptionVie
                 return;
             if (bRecord && row.isValid())
                 EndTextChange(pTyped, row);
-            // Leaving the editor takes it in no second time: after an undo, or in another project, that would be a
-            // rename of its own. Unrecorded, the project that it was typed for has been closed.
+            // Leaving the editor then takes the name in no second time: after an undo, or in another project, that
+            // would be a rename of its own. Unrecorded, the project that it was typed for has been closed.
             pTyped->setProperty(kNameTaken, true);
         });
     });
