@@ -2,6 +2,7 @@
 #include "CanvasFixture.h"
 #include "ChromaBmpItem.h"
 #include "ColorDialog.h"
+#include "DynaViewData.h"
 #include "DynamicView.h"
 #include "History.h"
 #include "LayerNodeInfo.h"
@@ -416,6 +417,10 @@ private slots:
         QFETCH(bool, bAnnounced);
         const SOpenEdit edit = GetAllOpenEdits().at(nEdit);
         edit.open(*this);
+        // The gamut worker writes each move at once; one that it has under way as the host loads reaches the new
+        // project unless the host announces (the guide's window between a load and its notification). So the marker's
+        // move is let out first; what is held back or queued at the load, the canvas's moves, must be dropped.
+        QTRY_VERIFY(!CDynaViewData::GetInstance()->HasUnsentEdits());
         if (bAnnounced)
             m_pWall->Property(PROPERTY_EDIT_BEGIN);
         m_pWall->Sim().LoadSampleWall();
