@@ -1,5 +1,6 @@
 #include "ViewArea.h"
 
+#include "CanvasCommands.h"
 #include "History.h"
 #include "RuntimeControl.h"
 #include "ViewAreaManage.h"
@@ -40,6 +41,11 @@ QObject* CViewArea::GetToolBar(int nToolBarID)
 void CViewArea::DealMenuBarActicon(int nAction)
 {
     EndOpenEdit(); // also while another view is current: a held gamut marker is the edit before this one
-    if (g_pRuntimeControl->GetCurrentView() == CUi::VIEW_CANVAS)
+    const int nView = g_pRuntimeControl->GetCurrentView();
+    if (nView == CUi::VIEW_CANVAS) {
         emit m_pManage->DealMenuBarSignal(nAction);
+    } else if (nView == CUi::VIEW_DYNAMIC && (nAction == MENU_UNDO || nAction == MENU_REDO)) {
+        // The colour gamut view records its own steps, and its toolbar steps back through them the same way.
+        nAction == MENU_UNDO ? UndoOperation() : RedoOperation();
+    }
 }

@@ -72,6 +72,8 @@ CViewAreaManage::CViewAreaManage(QWidget* pViewArea)
 
 CViewAreaManage::~CViewAreaManage()
 {
+    // An edit still open is recorded while every view is whole, as any other end of it would record it.
+    EndOpenEdit();
     delete m_pThread;
 
     // The views' workers emit on the hub, so they end here, before the view area deletes it.

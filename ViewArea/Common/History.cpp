@@ -141,12 +141,18 @@ COpenEditWatch::~COpenEditWatch()
 }
 
 /// The project that the open edit changed is gone with its history, so its record would hold the new project's
-/// difference from its own baseline, or nothing.
+/// difference from its own baseline, or nothing. Nothing more of the old project is sent from the moment this is heard:
+/// the queues are dropped at once, in the notifying thread, and until the GUI thread has ended the open edit, what it
+/// still queues is dropped too.
 void COpenEditWatch::Update(int /*nMessage*/)
 {
-    if (QThread::currentThread() == qApp->thread())
+    CDataSendThread::BeginDropping();
+    const auto end = [] {
         COpenEdit::Get().End(false);
+        CDataSendThread::EndDropping();
+    };
+    if (QThread::currentThread() == qApp->thread())
+        end();
     else
-        QMetaObject::invokeMethod(
-            qApp, [] { COpenEdit::Get().End(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(qApp, end, Qt::QueuedConnection);
 }

@@ -107,7 +107,10 @@ void CHostMenus::Refresh()
 
 bool CHostMenus::IsAvailable(int nCommand) const
 {
-    if (g_pRuntimeControl->GetCurrentView() != CUi::VIEW_CANVAS)
+    // Undo and redo also serve the colour gamut view, whose toolbar has them too.
+    const int nView = g_pRuntimeControl->GetCurrentView();
+    const bool bHistory = nCommand == MENU_UNDO || nCommand == MENU_REDO;
+    if (nView != CUi::VIEW_CANVAS && !(bHistory && nView == CUi::VIEW_DYNAMIC))
         return false;
     if (nCommand == MENU_UNDO)
         return g_pRuntimeControl->CanUndo();

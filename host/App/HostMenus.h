@@ -9,7 +9,7 @@ class QMenu;
 class QMenuBar;
 
 /// The host's menus: the six views and the canvas's commands. The commands are disabled outside the canvas, which
-/// leaves their keys to the view on display.
+/// leaves their keys to the view on display; undo and redo stay in the colour gamut view, which records steps too.
 class CHostMenus : public QObject
 {
     Q_OBJECT

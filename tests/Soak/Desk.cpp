@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QTest>
 
-CDesk::CDesk(QWidget& window)
-    : m_window(window)
+CDesk::CDesk(CWallFixture& wall)
+    : m_wall(wall)
 {
 }
 
@@ -76,7 +76,7 @@ QWidget* CDesk::GetTarget() const
     if (QWidget* pPopup = QApplication::activePopupWidget())
         return pPopup;
     QWidget* pModal = QApplication::activeModalWidget();
-    return pModal ? pModal : &m_window;
+    return pModal ? pModal : &m_wall.Area();
 }
 
 void CDesk::SendMouse(QEvent::Type type, Qt::MouseButton button)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WallFixture.h"
+
 #include <QEvent>
 #include <QSet>
 #include <QWidget>
@@ -9,7 +11,8 @@
 class CDesk
 {
 public:
-    explicit CDesk(QWidget& window);
+    /// The window is the wall's view area, whichever one it is at the time.
+    explicit CDesk(CWallFixture& wall);
 
     void MoveTo(QPoint pos);
     void Press(Qt::MouseButton button);
@@ -35,7 +38,7 @@ private:
     QWidget* GetTarget() const;
     void SendMouse(QEvent::Type type, Qt::MouseButton button);
 
-    QWidget& m_window;
+    CWallFixture& m_wall;
     QPoint m_pos;
     Qt::MouseButtons m_buttons;
     Qt::KeyboardModifiers m_modifiers;

@@ -45,7 +45,8 @@ void CRandomHost::Interrupt()
 {
     using Self = CRandomHost;
     (this->*m_dice.Pick({&Self::SwitchView, &Self::SendMenuCode, &Self::SendCanvasAction, &Self::SendCanvasAction,
-                         &Self::EditCanvasProperty, &Self::ChangeChoices, &Self::OpenAnotherWall}))();
+                         &Self::EditCanvasProperty, &Self::ChangeChoices, &Self::OpenAnotherWall,
+                         &Self::RecreateViewArea}))();
 }
 
 void CRandomHost::Rest()
@@ -129,15 +130,32 @@ void CRandomHost::ChangeChoices()
         OpenAnotherWall();
 }
 
-/// As a host does it: the canvas first ends and records the edit that it may have open, and sends what it has queued.
+/// As a host that announces it does it, the canvas first ends and records the edit that it may have open; a host that
+/// does not leaves the view area to hear of it from the controls, and the open edit ends unrecorded.
 void CRandomHost::OpenAnotherWall()
 {
-    Invoke(GetCanvas(), "PropertyToView", PROPERTY_EDIT_BEGIN);
+    const bool bAnnounced = m_dice.Percent(50);
+    if (bAnnounced)
+        Invoke(GetCanvas(), "PropertyToView", PROPERTY_EDIT_BEGIN);
     if (m_dice.Percent(50))
         m_wall.Sim().LoadSampleWall();
     else
         m_wall.Sim().LoadGeneratedWall(kMaxCabinetsPerPort - m_dice.Between(0, 6), m_dice.Pick({0, 16}));
-    Invoke(GetCanvas(), "PropertyToView", PROPERTY_EDIT_END);
+    if (bAnnounced)
+        Invoke(GetCanvas(), "PropertyToView", PROPERTY_EDIT_END);
+}
+
+/// Now and then: the edit that the view area has open is recorded as it goes, and the new one starts on the same view.
+void CRandomHost::RecreateViewArea()
+{
+    if (!m_dice.Percent(20))
+        return SwitchView();
+    const int nViewID = g_pRuntimeControl->GetCurrentView();
+    const QSize size = m_wall.Area().size();
+    m_wall.Close();
+    m_wall.Open(nViewID >= CUi::VIEW_CANVAS && nViewID <= CUi::VIEW_DYNAMIC ? static_cast<CUi::EnViewID>(nViewID)
+                                                                            : CUi::VIEW_CANVAS,
+                size);
 }
 
 QVariant CRandomHost::MakeValue()

@@ -10,8 +10,8 @@ public:
     CRandomHost(CWallFixture& wall, CDice& dice);
 
     void Act();
-    /// What a host may do while the user is in the middle of something: a command, a panel's edit, a view switch or
-    /// another wall.
+    /// What a host may do while the user is in the middle of something: a command, a panel's edit, a view switch,
+    /// another wall, announced or not, or a new view area in place of this one.
     void Interrupt();
     /// Ends the property edit that may be open, as every host has to.
     void Rest();
@@ -24,6 +24,7 @@ private:
     void DriveOtherViews();
     void ChangeChoices();
     void OpenAnotherWall();
+    void RecreateViewArea();
 
     QVariant MakeValue();
     static void Invoke(QObject* pReceiver, const char* pszSlot, int nID, const QVariant& value = {});

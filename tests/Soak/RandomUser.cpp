@@ -68,7 +68,7 @@ QPointF PickGamutMarker(CDice& dice)
 CRandomUser::CRandomUser(CWallFixture& wall, unsigned nSeed)
     : m_wall(wall)
     , m_dice(nSeed)
-    , m_desk(wall.Area())
+    , m_desk(wall)
     , m_host(wall, m_dice)
     , m_responder([this](QWidget* pModal) { Answer(pModal); })
 {

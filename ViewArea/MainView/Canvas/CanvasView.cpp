@@ -204,6 +204,11 @@ void CCanvasView::ShowCanvasTip(CUi::EnCanvasTip tip)
         strTip = tr("Ctrl+wheel to zoom, Space+drag to pan, Orange dots on the cabinets to show type mismatch");
     else if (tip == CUi::TIP_ADD_CABINET)
         strTip = tr("Click to add cabinets, Click+drag to add arrays, Escape to finish");
+    ShowTip(strTip);
+}
+
+void CCanvasView::ShowTip(const QString& strTip)
+{
     if (strTip.isEmpty() || strTip == statusTip())
         return;
     setStatusTip(strTip);

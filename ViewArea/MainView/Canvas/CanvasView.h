@@ -95,6 +95,7 @@ private:
     void StartWorkers();
     void PlaceNavigator();
     void ShowModeTip();
+    void ShowTip(const QString& strTip);
     void FollowOperateMode();
 
     CCanvasViewData* const m_pData;
@@ -168,6 +169,8 @@ private:
     void BeginGesture();
     /// What the gesture has already changed is recorded; what it only previews is dropped.
     void AbandonGesture();
+    /// Ends the gesture unrecorded: the project that it changed has been closed.
+    void DropGesture();
     void ResetGesture();
     void DispatchPress(QMouseEvent* event);
     void EndPanning();
@@ -175,6 +178,7 @@ private:
 
     QPointF m_ptMouseScene;
     bool m_bButtonHeld = false;
+    bool m_bRefusalShown = false; ///< the status tip says why a command did nothing; until the gesture ends
     bool m_bSpaceHeld = false;
 
     // CanvasViewSelection.cpp

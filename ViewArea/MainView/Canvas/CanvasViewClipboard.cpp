@@ -44,8 +44,12 @@ void CCanvasView::CopySelection(bool bCut)
 
 void CCanvasView::Paste()
 {
-    if (m_bAddPressed || m_bResizing)
+    // The array being laid out or resized takes the press's cells; a paste at the mouse would land in them.
+    if (m_bAddPressed || m_bResizing) {
+        ShowTip(tr("Release the mouse button to paste: an array is being laid out"));
+        m_bRefusalShown = true;
         return;
+    }
     const CEditScope edit = BeginCommand();
     const SCanvasClipboard clip = m_pData->GetClipboard();
     const int nPort = g_pRuntimeControl->GetCurrentOutputPort();

@@ -2,6 +2,7 @@
 
 #include "CanvasCommands.h"
 #include "Controls.h"
+#include "DataSendThread.h"
 #include "History.h"
 
 namespace {
@@ -151,8 +152,11 @@ void CCanvasView::PropertyToView(int nType, const QVariant& value)
         m_pData->SetPropertyEditing(m_bButtonHeld);
         return;
     }
-    if (nType == PROPERTY_EDIT_BEGIN)
+    if (nType == PROPERTY_EDIT_BEGIN) {
+        // The host may be about to open another project: what every view has queued reaches this one first.
         EndOpenEdit();
+        CDataSendThread::FlushAll();
+    }
     if (!isVisible() || nType < PROPERTY_EDIT_BEGIN || nType > PROPERTY_ARRAY_SIZE)
         return;
 

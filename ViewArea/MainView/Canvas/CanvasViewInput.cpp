@@ -45,10 +45,13 @@ CEditScope CCanvasView::BeginCommand()
     return CEditScope(m_pData);
 }
 
+/// A held gesture is an open edit: whatever else changes the controls records what it has changed so far, and another
+/// project that the host opens ends it without a record.
 void CCanvasView::BeginGesture()
 {
     m_bButtonHeld = true;
     qApp->installEventFilter(this);
+    SetOpenEdit(this, [this](bool bRecord) { bRecord ? AbandonGesture() : DropGesture(); });
 }
 
 /// Qt does not grab the mouse for a press made while another button is down, so its release may go to any widget.
@@ -76,8 +79,23 @@ void CCanvasView::AbandonGesture()
     ResetGesture();
 }
 
+/// Its moves have been dropped with the closed project's queue; the items follow the new project's controls.
+void CCanvasView::DropGesture()
+{
+    if (!m_bButtonHeld)
+        return;
+    m_bDragMoved = m_bTopologyChanged = m_bTopologyPressed = m_bTopologyDragging = false;
+    ClearPreview();
+    const bool bResizing = m_bResizing;
+    ResetGesture();
+    if (bResizing)
+        UpdateCabinetItem(); // brings the concealed cabinets back
+}
+
 void CCanvasView::ResetGesture()
 {
+    if (m_bButtonHeld)
+        SetOpenEdit(this, nullptr);
     // A grabber that never sees the release would be sent the next press, wherever that is.
     if (QGraphicsItem* pGrabber = m_pScene->mouseGrabberItem())
         pGrabber->ungrabMouse();
@@ -94,6 +112,8 @@ void CCanvasView::ResetGesture()
     m_listDragged.clear();
     m_pData->SetDragging(false);
     m_pData->SetPropertyEditing(false);
+    if (std::exchange(m_bRefusalShown, false))
+        ShowModeTip();
 }
 
 void CCanvasView::mousePressEvent(QMouseEvent* event)

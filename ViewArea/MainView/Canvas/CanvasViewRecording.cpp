@@ -102,11 +102,15 @@ void CCanvasView::CloseNudge(bool bRecord)
     m_setNudgeKeys.clear();
     m_listNudged.clear();
     SetOpenEdit(this, nullptr);
+    if (!bRecord) {
+        m_mapNudgedFrom.clear();
+        return; // its moves that have not gone out stay with the closed project
+    }
     m_pSendWorker->Flush();
     const QMap<QUuid, QPoint> positions = ReadPositions(m_mapNudgedFrom.keys());
     const bool bMoved = std::any_of(positions.keyBegin(), positions.keyEnd(),
                                     [&](const QUuid& id) { return positions.value(id) != m_mapNudgedFrom.value(id); });
     m_mapNudgedFrom.clear();
-    if (bMoved && bRecord)
+    if (bMoved)
         RecordOperation(OPERATE_MOVE_CABINET);
 }

@@ -129,6 +129,13 @@ bool CDynaViewData::HasUnsentEdits() const
     return m_bSending || !m_listSendData.isEmpty();
 }
 
+void CDynaViewData::DropSendData()
+{
+    const QWriteLocker locker(&m_lock);
+    m_listSendData.clear();
+    m_bSending = false;
+}
+
 bool CDynaViewData::UpdateDynaColorParam()
 {
     const QWriteLocker locker(&m_lock);

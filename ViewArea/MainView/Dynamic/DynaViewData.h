@@ -31,6 +31,8 @@ public:
     /// False, leaving the argument alone, when the queue is empty. A taken edit counts as unsent until the next call.
     bool TakeSendData(SThreadSendData& data);
     bool HasUnsentEdits() const;
+    /// Empties the queue; the refresh that it put off follows.
+    void DropSendData();
 
     // These two read the controls and return true when nothing changed. While edits are unsent the controls are behind
     // the store, and reading them would take those edits back; the refresh is then put off.

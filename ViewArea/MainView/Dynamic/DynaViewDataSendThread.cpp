@@ -15,6 +15,11 @@ bool CDynaViewDataSendThread::HasUnsentEdits() const
     return m_pData->HasUnsentEdits();
 }
 
+void CDynaViewDataSendThread::DropUnsent()
+{
+    m_pData->DropSendData();
+}
+
 bool CDynaViewDataSendThread::SendNext()
 {
     SThreadSendData data;

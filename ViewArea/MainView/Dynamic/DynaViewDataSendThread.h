@@ -16,6 +16,7 @@ public:
 
 private:
     bool SendNext() override;
+    void DropUnsent() override;
 
     CDynaViewData* const m_pData;
 };

@@ -19,6 +19,8 @@ constexpr int kTextHeight = 18;
 constexpr int kTextRightMargin = 14;
 constexpr int kEditorHeight = 24;
 constexpr int kEditorRightMargin = 16;
+/// Set on an editor whose name has been taken in, or dropped, as an open edit; typing clears it.
+constexpr char kNameTaken[] = "nameTaken";
 
 QRect PlaceInRow(const QRect& row, int nIndent, QSize size)
 {
@@ -87,9 +89,15 @@ QWidget* CLayerTreeDelegate::createEditor(QWidget* parent, const QStyleOptionVie
             [this, pEditor, row = QPersistentModelIndex(index)] { DealTextChange(pEditor, row); });
     // A typed name is taken in before anything else changes the controls, as if the editor were left.
     connect(pEditor, &QLineEdit::textEdited, this, [this, pEditor, row = QPersistentModelIndex(index)] {
+        pEditor->setProperty(kNameTaken, false);
         SetOpenEdit(pEditor, [this, pTyped = QPointer(pEditor), row](bool bRecord) {
-            if (bRecord && pTyped && row.isValid())
+            if (!pTyped)
+                return;
+            if (bRecord && row.isValid())
                 EndTextChange(pTyped, row);
+            // Leaving the editor then takes the name in no second time: after an undo, or in another project, that
+            // would be a rename of its own. Unrecorded, the project that it was typed for has been closed.
+            pTyped->setProperty(kNameTaken, true);
         });
     });
     connect(pEditor, &QLineEdit::editingFinished, this, &CLayerTreeDelegate::SetHide);
@@ -138,6 +146,8 @@ void CLayerTreeDelegate::DealTextChange(QLineEdit* pEditor, const QModelIndex& /
 
 void CLayerTreeDelegate::EndTextChange(QLineEdit* pEditor, const QModelIndex& index) const
 {
+    if (pEditor->property(kNameTaken).toBool())
+        return;
     SLayerNodeInfo info = GetNodeInfo(index);
     if (info.m_strLayerID.empty()) {
         emit SetHide();

@@ -67,6 +67,14 @@ CPropertySettingDlg::CPropertySettingDlg(QWidget* parent)
     RetranslateUi();
 }
 
+/// The dialog's own teardown takes the focus from a spin box, which then announces a typed number to this
+/// half-destroyed pop-up; the number has been recorded already if it was open.
+CPropertySettingDlg::~CPropertySettingDlg()
+{
+    for (const QObject* pSpinBox : findChildren<QAbstractSpinBox*>())
+        disconnect(pSpinBox, nullptr, this, nullptr);
+}
+
 bool CPropertySettingDlg::event(QEvent* event)
 {
     if (event->type() == QEvent::Show && !m_bBrowsing)

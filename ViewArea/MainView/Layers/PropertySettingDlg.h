@@ -23,6 +23,7 @@ public:
     static constexpr qint64 kMaxImageBytes = 8 * 1024 * 1024;
 
     explicit CPropertySettingDlg(QWidget* parent);
+    ~CPropertySettingDlg() override;
 
 protected:
     bool event(QEvent* event) override;

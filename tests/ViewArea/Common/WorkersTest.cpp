@@ -42,6 +42,7 @@ public:
 
 private:
     void ReleaseHeldEdits() override { m_nQueued = m_nHeld.exchange(0); }
+    void DropUnsent() override { m_nHeld = m_nQueued = 0; }
 
     bool SendNext() override
     {
@@ -155,6 +156,42 @@ private slots:
         QCOMPARE(GetGridSpacing(), nBefore);
         RedoOperation();
         QCOMPARE(GetGridSpacing(), 33);
+    }
+
+    void anotherProjectDropsWhatIsUnsent_data()
+    {
+        QTest::addColumn<bool>("bFromAnotherThread");
+        QTest::newRow("loaded in the GUI thread") << false;
+        QTest::newRow("loaded in another thread") << true;
+    }
+
+    /// Nothing held back or queued before the notification is sent; heard from another thread, neither is what comes
+    /// until the GUI thread has ended the open edit. Then edits go out again.
+    void anotherProjectDropsWhatIsUnsent()
+    {
+        QFETCH(bool, bFromAnotherThread);
+        auto* pSender = new CHoldingSender;
+        CWorkerThread thread(pSender, nullptr);
+        thread.start();
+        const COpenEditWatch watch;
+
+        pSender->Hold(33);
+        if (bFromAnotherThread)
+            std::thread([this] { m_simulation.LoadSampleWall(); }).join();
+        else
+            m_simulation.LoadSampleWall();
+        const int nLoaded = GetGridSpacing();
+        QVERIFY(nLoaded != 33);
+        if (bFromAnotherThread)
+            pSender->Hold(44); // as the open edit still may, before the GUI thread has heard
+        CDataSendThread::FlushAll();
+        QCOMPARE(GetGridSpacing(), nLoaded);
+        QVERIFY(!pSender->HasUnsentEdits());
+
+        QCoreApplication::processEvents(); // the GUI thread hears of it
+        pSender->Hold(55);
+        CDataSendThread::FlushAll();
+        QCOMPARE(GetGridSpacing(), 55);
     }
 
 private:

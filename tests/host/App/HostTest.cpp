@@ -7,6 +7,7 @@
 
 #include <QGraphicsView>
 #include <QImage>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -149,6 +150,50 @@ private slots:
         QTest::keyRelease(pCanvas, Qt::Key_Control);
         QTRY_COMPARE(position(), ptStart);
         QVERIFY(g_pRuntimeControl->CanRedo());
+    }
+
+    void undoesAndRedoesInTheGamutViewByTheMenuShortcuts_data()
+    {
+        QTest::addColumn<QKeySequence>("redo");
+        QTest::newRow("Ctrl+Y") << QKeySequence("Ctrl+Y");
+        QTest::newRow("Ctrl+Shift+Z") << QKeySequence("Ctrl+Shift+Z");
+    }
+
+    /// The colour gamut view records steps, and its toolbar has undo and redo: so has the Edit menu there.
+    void undoesAndRedoesInTheGamutViewByTheMenuShortcuts()
+    {
+        QFETCH(QKeySequence, redo);
+        CSimulation simulation;
+        simulation.LoadSampleWall();
+        CHostWindow window(simulation);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_6, Qt::AltModifier);
+        QCOMPARE(g_pRuntimeControl->GetCurrentView(), CUi::VIEW_DYNAMIC);
+
+        // As the host's own panel would make a step.
+        SInputColorSpace input = g_pDynaColorControl->GetInputColorSpace();
+        const double dRedX = input.dRedX;
+        input.dRedX = 0.6;
+        g_pDynaColorControl->SetInputColorSpace(input);
+        g_pRuntimeControl->AddOperateRecord(OPERATE_INPUT_GAMUT_R);
+        const auto action = [&window](const QString& strText) {
+            const QList<QAction*> actions = window.menuBar()->findChildren<QAction*>();
+            const auto it = std::find_if(actions.cbegin(), actions.cend(),
+                                         [&](const QAction* pAction) { return pAction->text() == strText; });
+            return it == actions.cend() ? nullptr : *it;
+        };
+        QAction* pUndo = action("&Undo");
+        QAction* pRedo = action("&Redo");
+        QVERIFY(pUndo && pRedo);
+
+        QTRY_VERIFY(pUndo->isEnabled());
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(g_pDynaColorControl->GetInputColorSpace().dRedX, dRedX);
+        QTRY_VERIFY(pRedo->isEnabled());
+        QTest::keySequence(&window, redo);
+        QTRY_COMPARE(g_pDynaColorControl->GetInputColorSpace().dRedX, 0.6);
+        QCOMPARE(g_pRuntimeControl->GetCurrentView(), CUi::VIEW_DYNAMIC);
     }
 
     void leavingColourManagementByTheMenuEndsTheMode()

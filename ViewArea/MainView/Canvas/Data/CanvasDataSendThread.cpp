@@ -72,6 +72,11 @@ bool CCanvasDataSendThread::SendNext()
     return bTaken;
 }
 
+void CCanvasDataSendThread::DropUnsent()
+{
+    m_pData->DropSendData();
+}
+
 void CCanvasDataSendThread::ReleaseHeldEdits()
 {
     m_pData->ReleasePendingMoves();

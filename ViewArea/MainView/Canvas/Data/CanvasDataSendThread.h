@@ -17,6 +17,7 @@ public:
 protected:
     bool SendNext() override;
     void ReleaseHeldEdits() override;
+    void DropUnsent() override;
 
 private:
     CCanvasViewData* const m_pData;

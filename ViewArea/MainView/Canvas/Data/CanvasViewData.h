@@ -85,6 +85,8 @@ public:
     void AddSendData(const SThreadSendData& data);
     bool TakeSendData(int& nType, QVariant& value1, QVariant& value2);
     bool TakeSendData(SThreadSendData& data);
+    /// Empties the queue and the moves held back for a batch.
+    void DropSendData();
     /// GUI thread. Queues the waiting moves as a batch.
     void ReleasePendingMoves();
 

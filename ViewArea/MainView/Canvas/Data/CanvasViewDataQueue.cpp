@@ -68,6 +68,15 @@ bool CCanvasViewData::TakeSendData(SThreadSendData& data)
     return TakeSendData(data.m_nType, data.m_value1, data.m_value2);
 }
 
+void CCanvasViewData::DropSendData()
+{
+    const QWriteLocker locker(&m_lock);
+    m_listSendData.clear();
+    m_listPosData.clear();
+    m_bBatchQueued = false;
+    m_bSending = false;
+}
+
 void CCanvasViewData::Enqueue(const SThreadSendData& data)
 {
     m_listSendData.append(data);

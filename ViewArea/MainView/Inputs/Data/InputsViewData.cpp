@@ -137,6 +137,14 @@ void CInputsViewData::QueueHeldRects(int nDecidingType)
                        QVariant::fromValue(std::exchange(m_listHeldRects, {}))});
 }
 
+void CInputsViewData::DropSendData()
+{
+    const QWriteLocker locker(&m_lock);
+    m_listSend.clear();
+    m_listHeldRects.clear();
+    m_bPending = false;
+}
+
 bool CInputsViewData::TakeSendData(SThreadSendData& data)
 {
     const QWriteLocker locker(&m_lock);

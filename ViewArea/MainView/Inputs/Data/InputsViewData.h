@@ -52,6 +52,8 @@ public:
     /// Queues the rectangles that are held back.
     void ReleaseHeldRects();
     bool TakeSendData(SThreadSendData& data);
+    /// Empties the queue and the rectangles held back.
+    void DropSendData();
     bool TakeSendData(int& nType, QVariant& value1, QVariant& value2);
 
     /// Reads the controls again and returns the bits of what changed. View worker only.

@@ -16,6 +16,7 @@ public:
 protected:
     bool SendNext() override;
     void ReleaseHeldEdits() override { m_store.ReleaseHeldRects(); }
+    void DropUnsent() override { m_store.DropSendData(); }
 
 private:
     void SendLayout(const SInputSignalLayout& layout);
