@@ -117,23 +117,27 @@ QStringList NameCases(const std::vector<SRatio>& ratios, Predicate picks)
     return names;
 }
 
+/// "The ratio of A follows what: compare it only with ratios measured where.", in the plural for several cases; empty
+/// for none.
+QString DescribeFollowers(const QStringList& names, const QString& strWhat, const QString& strWhere)
+{
+    if (names.isEmpty())
+        return {};
+    const bool bSeveral = names.size() > 1;
+    return QString("The ratio%1 of %2 follow%3 %4: compare %5 only with ratios measured %6.")
+        .arg(bSeveral ? "s" : "", JoinNames(names), bSeveral ? "" : "s", strWhat, bSeveral ? "them" : "it", strWhere);
+}
+
 /// Names the cases whose ratios follow the platform plugin, and those whose ratios follow the machine, if any ran: a
 /// paragraph for each.
 QStringList DescribeFollowingCases(const std::vector<SRatio>& ratios)
 {
-    QStringList lines;
-    const QStringList plugin = NameCases(ratios, [](const SRatio& ratio) { return ratio.bFollowsPlugin; });
-    if (!plugin.isEmpty())
-        lines.append(QString("The ratio%1 of %2 follow%3 the platform plugin: compare %4 only with ratios measured "
-                             "under the same one.")
-                         .arg(plugin.size() > 1 ? "s" : "", JoinNames(plugin), plugin.size() > 1 ? "" : "s",
-                              plugin.size() > 1 ? "them" : "it"));
-    const QStringList machine = NameCases(ratios, [](const SRatio& ratio) { return ratio.bFollowsMachine; });
-    if (!machine.isEmpty())
-        lines.append(QString("The ratio%1 of %2 follow%3 the machine, its processor or the cores that other work "
-                             "leaves: compare %4 only with ratios measured on the same one.")
-                         .arg(machine.size() > 1 ? "s" : "", JoinNames(machine), machine.size() > 1 ? "" : "s",
-                              machine.size() > 1 ? "them" : "it"));
+    QStringList lines{DescribeFollowers(NameCases(ratios, [](const SRatio& ratio) { return ratio.bFollowsPlugin; }),
+                                        "the platform plugin", "under the same one"),
+                      DescribeFollowers(NameCases(ratios, [](const SRatio& ratio) { return ratio.bFollowsMachine; }),
+                                        "the machine, its processor or the cores that other work leaves",
+                                        "on the same one")};
+    lines.removeAll(QString());
     return lines;
 }
 
