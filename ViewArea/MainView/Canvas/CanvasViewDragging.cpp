@@ -33,7 +33,6 @@ bool IsInSelection(const QGraphicsItem* pItem)
 
 } // namespace
 
-/// Without the cabinets that their group takes along.
 /// The selected cabinets and groups in the order in which the view built them, which is the order of their memory. The
 /// scene's own list comes in the order of its hash, and a step of a drag of the whole wall that went by it would reach
 /// each item at random.
@@ -49,6 +48,7 @@ QList<QGraphicsItem*> CCanvasView::GetSelectionInOrder() const
     return items;
 }
 
+/// Without the cabinets that their group takes along.
 QList<QGraphicsItem*> CCanvasView::GetMovableSelection() const
 {
     QList<QGraphicsItem*> items;
