@@ -252,9 +252,12 @@ void TopologyCut(benchmark::State& state)
 }
 
 const SLimit kLimits[] = {
-    {"SelectAll/10240", 10.0, "BareSelectAll/10240"}, {"BandSelect/10240", 10.0, "BareSelectAll/10240"},
-    {"DragStep/10240", 3.0, "BareDragStep/10240"},    {"DragAllStep/10240", 8.0, "DragAllStep/2560"},
-    {"DeleteAll/10240", 8.0, "DeleteAll/2560"},       {"WireStep/10240", 2.0, "WireStep/2560"},
+    {"SelectAll/10240", 10.0, "BareSelectAll/10240", SLimit::ALIKE_ON_PLUGINS, SLimit::FOLLOWS_MACHINE},
+    {"BandSelect/10240", 10.0, "BareSelectAll/10240", SLimit::ALIKE_ON_PLUGINS, SLimit::FOLLOWS_MACHINE},
+    {"DragStep/10240", 3.0, "BareDragStep/10240"},
+    {"DragAllStep/10240", 8.0, "DragAllStep/2560"},
+    {"DeleteAll/10240", 8.0, "DeleteAll/2560"},
+    {"WireStep/10240", 2.0, "WireStep/2560"},
     {"TopologyCut/10240", 2.0, "TopologyCut/2560"},
 };
 

@@ -156,7 +156,8 @@ TIMED_BENCHMARK(BareGamutDragStep)->Unit(benchmark::kMillisecond);
 // The white point lies on the daylight locus, so the area that each of its moves repaints takes in that curve, which is
 // stroked whole, and the move is projected onto it: it costs many times a primary's move. Showing the small area that a
 // move repaints costs case and twin alike under a plugin, and it is most of the twin's time.
-const SLimit g_limits[] = {{"GamutDragStep", 5, "BareGamutDragStep", SLimit::FOLLOWS_PLUGIN},
-                           {"GamutWhiteDragStep", 120, "BareGamutDragStep", SLimit::FOLLOWS_PLUGIN}};
+const SLimit g_limits[] = {
+    {"GamutDragStep", 5, "BareGamutDragStep", SLimit::FOLLOWS_PLUGIN},
+    {"GamutWhiteDragStep", 120, "BareGamutDragStep", SLimit::FOLLOWS_PLUGIN, SLimit::FOLLOWS_MACHINE}};
 
 } // namespace

@@ -146,24 +146,55 @@ void HealthHover(benchmark::State& state)
         state.SkipWithError("The tip does not follow the pointer");
 }
 
-/// Another sensor's page of the map is shown.
+/// Counts the paints of a widget.
+class CPaintCounter : public QObject
+{
+public:
+    explicit CPaintCounter(QWidget* pWidget) { pWidget->installEventFilter(this); }
+
+    int GetCount() const { return m_nCount; }
+
+protected:
+    bool eventFilter(QObject* /*pWatched*/, QEvent* event) override
+    {
+        m_nCount += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+private:
+    int m_nCount = 0;
+};
+
+/// Another sensor's page of the map is shown. Each iteration ends once the map has painted the page that it opened, so
+/// that every machine times the same work, whichever turn of the event loop the paint comes in.
 void HealthOpen(benchmark::State& state)
 {
+    constexpr int kMaxTurns = 100;
     CHealthMap map(state);
+    const CPaintCounter paints(map.Map().viewport());
     const int types[] = {HEALTH_VIEW_VOLTAGE, HEALTH_VIEW_TEMPERATURE};
     int nStep = 0;
     for ([[maybe_unused]] auto iteration : state) {
+        const int nPaintsBefore = paints.GetCount();
         CHealthData::GetInstance()->SetViewType(types[++nStep % 2]);
-        FlushPainting();
+        for (int nTurn = 0; paints.GetCount() == nPaintsBefore && nTurn < kMaxTurns; ++nTurn)
+            QCoreApplication::processEvents();
+        if (paints.GetCount() == nPaintsBefore) {
+            state.SkipWithError("The page was not painted");
+            break;
+        }
     }
     if (!map.Map().isVisible())
         state.SkipWithError("The map is not shown");
 }
 
 const SLimit kLimits[] = {
-    {"HealthReport/10240", 6.0, "HealthReport/2560"},   {"HealthPaint/10240", 6.0, "HealthPaint/2560"},
-    {"HealthPaint/2560", 2.0, "BareHealthPaint/2560"},  {"HealthPaint/10240", 2.0, "BareHealthPaint/10240"},
-    {"HealthHover/10240", 0.25, "BarePaintWall/10240"}, {"HealthOpen/10240", 1.5, "BarePaintWall/10240"},
+    {"HealthReport/10240", 6.0, "HealthReport/2560"},
+    {"HealthPaint/10240", 6.0, "HealthPaint/2560"},
+    {"HealthPaint/2560", 2.0, "BareHealthPaint/2560"},
+    {"HealthPaint/10240", 2.0, "BareHealthPaint/10240"},
+    {"HealthHover/10240", 0.25, "BarePaintWall/10240", SLimit::ALIKE_ON_PLUGINS, SLimit::FOLLOWS_MACHINE},
+    {"HealthOpen/10240", 1.5, "BarePaintWall/10240", SLimit::ALIKE_ON_PLUGINS, SLimit::FOLLOWS_MACHINE},
 };
 
 } // namespace

@@ -33,20 +33,19 @@ std::vector<SRatio>& GetRatios()
     return ratios;
 }
 
+double GetFastest(const std::vector<double>& seconds)
+{
+    return *std::min_element(seconds.cbegin(), seconds.cend());
+}
+
 double GetFastest(const CSampleReporter::Samples& samples, const std::string& strCase)
 {
-    const std::vector<double>& seconds = samples.at(strCase);
-    return *std::min_element(seconds.cbegin(), seconds.cend());
+    return GetFastest(samples.at(strCase));
 }
 
 bool HasRun(const CSampleReporter::Samples& samples, const SRatio& ratio)
 {
     return samples.count(ratio.strCase) != 0 && samples.count(ratio.strBase) != 0;
-}
-
-double GetRatio(const CSampleReporter::Samples& samples, const SRatio& ratio)
-{
-    return GetFastest(samples, ratio.strCase) / GetFastest(samples, ratio.strBase);
 }
 
 /// The limits whose two cases have run.
@@ -99,22 +98,47 @@ QString DescribeCores()
     return QString("on a machine of %1 cores").arg(nMachine);
 }
 
-/// Names the cases whose ratios follow the platform plugin, if any ran.
-std::string DescribePluginCases(const std::vector<SRatio>& ratios)
+/// "A", "A and B", "A, B and C".
+QString JoinNames(QStringList names)
+{
+    const QString strLast = names.takeLast();
+    return names.isEmpty() ? strLast : names.join(", ") + " and " + strLast;
+}
+
+/// The cases of the ratios that the predicate picks, each once.
+template <class Predicate>
+QStringList NameCases(const std::vector<SRatio>& ratios, Predicate picks)
 {
     QStringList names;
     for (const SRatio& ratio : ratios) {
-        if (ratio.bFollowsPlugin && !names.contains(QString::fromStdString(ratio.strCase)))
+        if (picks(ratio) && !names.contains(QString::fromStdString(ratio.strCase)))
             names.append(QString::fromStdString(ratio.strCase));
     }
+    return names;
+}
+
+/// "The ratio of A follows what: compare it only with ratios measured where.", in the plural for several cases; empty
+/// for none.
+QString DescribeFollowers(const QStringList& names, const QString& strWhat, const QString& strWhere)
+{
     if (names.isEmpty())
         return {};
-    const QString strLast = names.takeLast();
-    const QString strNames = names.isEmpty() ? strLast : names.join(", ") + " and " + strLast;
-    return QString("The ratio%1 of %2 follow%3 the platform plugin: compare %4 only with ratios measured under the "
-                   "same one.")
-        .arg(names.isEmpty() ? "" : "s", strNames, names.isEmpty() ? "s" : "", names.isEmpty() ? "it" : "them")
-        .toStdString();
+    const bool bSeveral = names.size() > 1;
+    return QString("The ratio%1 of %2 follow%3 %4: compare %5 only with ratios measured %6.")
+        .arg(bSeveral ? "s" : "", JoinNames(names), bSeveral ? "" : "s", strWhat, bSeveral ? "them" : "it", strWhere);
+}
+
+/// Names the cases whose ratios follow the platform plugin, and those whose ratios follow the machine, if any ran: a
+/// paragraph for each.
+QStringList DescribeFollowingCases(const std::vector<SRatio>& ratios)
+{
+    QStringList lines{DescribeFollowers(NameCases(ratios, [](const SRatio& ratio) { return ratio.bFollowsPlugin; }),
+                                        "the platform plugin", "under the same one"),
+                      DescribeFollowers(NameCases(ratios, [](const SRatio& ratio) { return ratio.bFollowsMachine; }),
+                                        "the machine, its processor or the cores that other work leaves",
+                                        "on the same one")};
+    lines.removeAll(QString());
+    return lines;
 }
 
 /// What the ratios depend on besides the code.
@@ -136,9 +160,10 @@ benchmark::IterationCount ChooseSampleIterations(const CSampleReporter::Samples&
 
 } // namespace
 
-SLimit::SLimit(std::string strCase, double dMaxRatio, std::string strBase, EnPlugin plugin)
+SLimit::SLimit(std::string strCase, double dMaxRatio, std::string strBase, EnPlugin plugin, EnMachine machine)
 {
-    GetRatios().push_back({std::move(strCase), std::move(strBase), dMaxRatio, plugin == FOLLOWS_PLUGIN});
+    GetRatios().push_back(
+        {std::move(strCase), std::move(strBase), dMaxRatio, plugin == FOLLOWS_PLUGIN, machine == FOLLOWS_MACHINE});
 }
 
 CSampleReporter::CSampleReporter()
@@ -208,8 +233,10 @@ void CLimitChecker::Measure()
     MeasureInTurn(ratios);
 
     std::vector<SRatio> missed;
-    std::copy_if(ratios.cbegin(), ratios.cend(), std::back_inserter(missed),
-                 [&](const SRatio& ratio) { return GetRatio(m_samples, ratio) > ratio.dMax; });
+    for (const auto& [ratio, dRatio] : GetMeasuredRatios()) {
+        if (dRatio > ratio.dMax)
+            missed.push_back(ratio);
+    }
     if (missed.empty())
         return;
     m_console << (missed.size() == 1
@@ -226,19 +253,33 @@ void CLimitChecker::MeasureInTurn(const std::vector<SRatio>& ratios)
     timer.start();
     for (int nRound = 0; nRound < kRounds; ++nRound) {
         for (const SRatio& ratio : ratios) {
+            SLimitSamples& samples = m_limitSamples[ratio.GetKey()];
             // Each first in turn, so that a machine growing busier or quieter favours neither.
             const bool bCaseFirst = nRound % 2 == 0;
-            TakeSample(bCaseFirst ? ratio.strCase : ratio.strBase);
-            TakeSample(bCaseFirst ? ratio.strBase : ratio.strCase);
+            TakeSample(bCaseFirst ? ratio.strCase : ratio.strBase,
+                       bCaseFirst ? samples.caseSeconds : samples.baseSeconds);
+            TakeSample(bCaseFirst ? ratio.strBase : ratio.strCase,
+                       bCaseFirst ? samples.baseSeconds : samples.caseSeconds);
         }
     }
     m_console << QString::asprintf("(%.0f s)\n", timer.elapsed() / 1000.0).toStdString();
 }
 
-void CLimitChecker::TakeSample(const std::string& strCase)
+void CLimitChecker::TakeSample(const std::string& strCase, std::vector<double>& seconds)
 {
-    if (const std::optional<double> seconds = RunAlone(strCase, ChooseSampleIterations(m_firstRun, strCase)))
-        m_samples[strCase].push_back(*seconds);
+    if (const std::optional<double> sample = RunAlone(strCase, ChooseSampleIterations(m_firstRun, strCase)))
+        seconds.push_back(*sample);
+}
+
+std::vector<std::pair<SRatio, double>> CLimitChecker::GetMeasuredRatios() const
+{
+    std::vector<std::pair<SRatio, double>> measured;
+    for (const SRatio& ratio : GetRatios()) {
+        const auto it = m_limitSamples.find(ratio.GetKey());
+        if (it != m_limitSamples.cend() && !it->second.caseSeconds.empty() && !it->second.baseSeconds.empty())
+            measured.emplace_back(ratio, GetFastest(it->second.caseSeconds) / GetFastest(it->second.baseSeconds));
+    }
+    return measured;
 }
 
 std::optional<double> CLimitChecker::RunAlone(const std::string& strCase, benchmark::IterationCount nIterations)
@@ -265,8 +306,9 @@ bool CLimitChecker::Report(bool bMarkdown) const
 {
     bool bAllMet = !m_bCaseFailed;
     m_console << '\n' << DescribeRun() << '\n';
-    for (const SRatio& ratio : GetRunRatios(m_samples)) {
-        const double dRatio = GetRatio(m_samples, ratio);
+    std::vector<SRatio> reported;
+    for (const auto& [ratio, dRatio] : GetMeasuredRatios()) {
+        reported.push_back(ratio);
         const bool bMet = dRatio <= ratio.dMax;
         const bool bRemeasured =
             std::find(m_remeasured.cbegin(), m_remeasured.cend(), ratio.GetKey()) != m_remeasured.cend();
@@ -276,9 +318,8 @@ bool CLimitChecker::Report(bool bMarkdown) const
                                        bRemeasured ? " (measured again)" : "")
                          .toStdString();
     }
-    const std::string strPluginCases = DescribePluginCases(GetRunRatios(m_samples));
-    if (!strPluginCases.empty())
-        m_console << strPluginCases << '\n';
+    for (const QString& strLine : DescribeFollowingCases(reported))
+        m_console << strLine.toStdString() << '\n';
     if (bMarkdown)
         ReportMarkdown(std::cout);
     return bAllMet;
@@ -288,12 +329,13 @@ void CLimitChecker::ReportMarkdown(std::ostream& stream) const
 {
     stream << DescribeRun() << "\n\n";
     stream << "| case | ratio | to | limit |\n|---|--:|---|--:|\n";
-    for (const SRatio& ratio : GetRunRatios(m_samples)) {
-        stream << QString::asprintf("| %s | %.2f | %s | %g |\n", ratio.strCase.c_str(), GetRatio(m_samples, ratio),
-                                    ratio.strBase.c_str(), ratio.dMax)
+    std::vector<SRatio> reported;
+    for (const auto& [ratio, dRatio] : GetMeasuredRatios()) {
+        reported.push_back(ratio);
+        stream << QString::asprintf("| %s | %.2f | %s | %g |\n", ratio.strCase.c_str(), dRatio, ratio.strBase.c_str(),
+                                    ratio.dMax)
                       .toStdString();
     }
-    const std::string strPluginCases = DescribePluginCases(GetRunRatios(m_samples));
-    if (!strPluginCases.empty())
-        stream << '\n' << strPluginCases << '\n';
+    for (const QString& strLine : DescribeFollowingCases(reported))
+        stream << '\n' << strLine.toStdString() << '\n';
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 constexpr int kSmallWall = 2560;
@@ -27,8 +28,16 @@ struct SLimit
         ALIKE_ON_PLUGINS,
         FOLLOWS_PLUGIN
     };
+    /// Whether the ratio comes out alike on every machine, or follows the processor or the cores that other work
+    /// leaves, as where case and twin do unlike work, or where the case's workers contend with it for the store.
+    enum EnMachine
+    {
+        ALIKE_ON_MACHINES,
+        FOLLOWS_MACHINE
+    };
 
-    SLimit(std::string strCase, double dMaxRatio, std::string strBase, EnPlugin plugin = ALIKE_ON_PLUGINS);
+    SLimit(std::string strCase, double dMaxRatio, std::string strBase, EnPlugin plugin = ALIKE_ON_PLUGINS,
+           EnMachine machine = ALIKE_ON_MACHINES);
 };
 
 /// A limit as the checker reads it.
@@ -38,6 +47,7 @@ struct SRatio
     std::string strBase;
     double dMax;
     bool bFollowsPlugin;
+    bool bFollowsMachine;
 
     std::string GetKey() const { return strCase + " " + strBase; }
 };
@@ -87,9 +97,18 @@ public:
     bool Report(bool bMarkdown) const;
 
 private:
+    /// The samples that one limit's own measurements took: a twin that serves several limits lends none to the others.
+    struct SLimitSamples
+    {
+        std::vector<double> caseSeconds;
+        std::vector<double> baseSeconds;
+    };
+
     void RunFailedCasesAgain();
     void MeasureInTurn(const std::vector<SRatio>& ratios);
-    void TakeSample(const std::string& strCase);
+    void TakeSample(const std::string& strCase, std::vector<double>& seconds);
+    /// The limits measured, each with the ratio of the fastest samples of its case and its twin.
+    std::vector<std::pair<SRatio, double>> GetMeasuredRatios() const;
     /// Seconds per iteration, from a process of its own; none when the case failed there. With no iterations given, the
     /// case runs as many as it chooses.
     std::optional<double> RunAlone(const std::string& strCase, benchmark::IterationCount nIterations);
@@ -97,7 +116,7 @@ private:
 
     CSampleReporter::Samples m_firstRun; ///< with what the failed cases gave when run again
     std::ostream& m_console;
-    CSampleReporter::Samples m_samples;
+    std::map<std::string, SLimitSamples> m_limitSamples; ///< by the limit's key
     const std::vector<std::string> m_failedAtFirst;
     std::vector<std::string> m_remeasured; ///< the limits missed at first, by their keys
     bool m_bCaseFailed = false;

@@ -72,7 +72,7 @@ WALL_BENCHMARK(OSCMRebuild);
 WALL_BENCHMARK(SeamSelectAllMove);
 
 const SLimit kLimits[] = {
-    {"SeamHover/10240", 2, "SeamHover/2560"},
+    {"SeamHover/10240", 2, "SeamHover/2560", SLimit::FOLLOWS_PLUGIN},
     {"OSCMRebuild/10240", 8, "OSCMRebuild/2560"},
     {"SeamSelectAllMove/10240", 8, "SeamSelectAllMove/2560"},
 };

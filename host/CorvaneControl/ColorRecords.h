@@ -57,6 +57,8 @@ struct SInputColorSpace
 };
 
 /// A cabinet type's measured and target primaries. The defaults are single-precision values, as the devices hold them.
+/// Each state after the first two fills an 8-byte word of the host's layout; the reserved int after it holds the rest
+/// of that word at 0, so that no copy of the record carries stray bytes there.
 struct SCabinetColorSpace
 {
     int nState = TARGET_NONE;
@@ -67,18 +69,21 @@ struct SCabinetColorSpace
     double dRedTargetX = 0.708F;
     double dRedTargetY = 0.292F;
     int nGreenState = TARGET_NONE;
+    int nReserved52 = 0;
     double dGreenX = 0.265F;
     double dGreenY = 0.69F;
     double dGreenLum = 100.0F;
     double dGreenTargetX = 0.17F;
     double dGreenTargetY = 0.797F;
     int nBlueState = TARGET_NONE;
+    int nReserved100 = 0;
     double dBlueX = 0.15F;
     double dBlueY = 0.06F;
     double dBlueLum = 11.45F;
     double dBlueTargetX = 0.131F;
     double dBlueTargetY = 0.046F;
     int nWhiteState = TARGET_NONE;
+    int nReserved148 = 0;
     double dWhiteX = 0.3127F;
     double dWhiteY = 0.329F;
     double dWhiteLum = 144.53F;

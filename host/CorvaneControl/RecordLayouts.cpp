@@ -29,8 +29,11 @@ FIELD_AT(SCabinetParam, reserved600, 600);
 static_assert(sizeof(SCabinetColorSpace) == 184);
 FIELD_AT(SCabinetColorSpace, dRedX, 8);
 FIELD_AT(SCabinetColorSpace, nGreenState, 48);
+FIELD_AT(SCabinetColorSpace, nReserved52, 52);
 FIELD_AT(SCabinetColorSpace, nBlueState, 96);
+FIELD_AT(SCabinetColorSpace, nReserved100, 100);
 FIELD_AT(SCabinetColorSpace, nWhiteState, 144);
+FIELD_AT(SCabinetColorSpace, nReserved148, 148);
 FIELD_AT(SCabinetColorSpace, dWhiteExtra, 176);
 
 static_assert(sizeof(SInputColorSpace) == 104);

@@ -215,6 +215,7 @@ private:
     QRectF m_rcBand;
 
     // CanvasViewDragging.cpp
+    QList<QGraphicsItem*> GetSelectionInOrder() const;
     QList<QGraphicsItem*> GetMovableSelection() const;
     void MoveInSelectMode(QMouseEvent* event);
     void ArmDrag(const QGraphicsItem* pPressed, QPoint ptView);

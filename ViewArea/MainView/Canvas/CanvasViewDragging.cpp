@@ -1,5 +1,6 @@
 #include "CanvasView.h"
 
+#include "CabinetGroupItem.h"
 #include "CabinetItem.h"
 #include "CanvasDataSendThread.h"
 #include "ItemTools.h"
@@ -7,6 +8,9 @@
 #include "Snapping.h"
 
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <iterator>
 
 // The view drags the selection itself. Qt keeps the start positions of a drag until it sees the release, and after a
 // rebuild or a lost release it would throw the items of the next drag to the origin.
@@ -29,11 +33,26 @@ bool IsInSelection(const QGraphicsItem* pItem)
 
 } // namespace
 
+/// The selected cabinets and groups in the order in which the view built them, which is the order of their memory. The
+/// scene's own list comes in the order of its hash, and a step of a drag of the whole wall that went by it would reach
+/// each item at random.
+QList<QGraphicsItem*> CCanvasView::GetSelectionInOrder() const
+{
+    QList<QGraphicsItem*> items;
+    const auto collect = [&](const auto& list) {
+        std::copy_if(list.cbegin(), list.cend(), std::back_inserter(items),
+                     [](const QGraphicsItem* pItem) { return pItem->isSelected(); });
+    };
+    collect(m_listGroupItem);
+    collect(m_listCabinetItem);
+    return items;
+}
+
 /// Without the cabinets that their group takes along.
 QList<QGraphicsItem*> CCanvasView::GetMovableSelection() const
 {
     QList<QGraphicsItem*> items;
-    for (QGraphicsItem* pItem : m_pScene->selectedItems()) {
+    for (QGraphicsItem* pItem : GetSelectionInOrder()) {
         if (IsMovableAndSelected(pItem) && !IsMovableAndSelected(pItem->parentItem()))
             items.append(pItem);
     }
@@ -116,7 +135,7 @@ void CCanvasView::SnapSelection()
     if (bToGrid ? nSpacing <= 0 : !bToCabinets)
         return;
 
-    const QRect rcMoved = GetFaceBounds(m_pScene->selectedItems());
+    const QRect rcMoved = GetFaceBounds(GetSelectionInOrder());
     QPoint offset;
     if (bToGrid)
         offset = SnapToGrid(rcMoved, nSpacing);

@@ -137,7 +137,7 @@ void CCanvasView::BeginResizing(QPoint ptView)
                  QSize(array.count.width() * m_szResizePitch.width(), array.count.height() * m_szResizePitch.height())};
     m_resizedLayout.reset();
     m_ptResizePress = mapToScene(ptView).toPoint();
-    m_nResizePattern = CCanvasViewData::GetArrayPattern(selection);
+    m_nResizePattern = CCanvasViewData::GetArrayPattern(selection, m_pData->GetViewMode() == VIEW_MODE_REAR_EDIT);
     m_idResizeGroup = first.m_groupId;
     m_bAsGroup = g_pRuntimeControl->IsAddArrayAsGroup();
 
@@ -261,7 +261,8 @@ void CCanvasView::ResizeArray(int nRows, int nCols)
     if (selection.isEmpty())
         return;
     if (g_pRuntimeControl->IsArrayPatternDirty() || m_nSelectionPattern < 0) {
-        m_nSelectionPattern = CCanvasViewData::GetArrayPattern(selection);
+        m_nSelectionPattern =
+            CCanvasViewData::GetArrayPattern(selection, m_pData->GetViewMode() == VIEW_MODE_REAR_EDIT);
         g_pRuntimeControl->SetArrayPatternDirty(false);
     }
 

@@ -17,12 +17,14 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <cmath>
 #include <tuple>
 
 namespace {
 
 /// A small file can unpack to gigabytes.
 constexpr qint64 kMaxImagePixels = qint64{16384} * 8192;
+constexpr double kUnscaled = 1.0;
 
 constexpr char kImageFilter[] = "Image File(*.png *.jpg *.gif)";
 constexpr char kColorButtonStyle[] =
@@ -149,7 +151,9 @@ void CPropertySettingDlg::RefreshBackground()
     g_pCanvasControl->GetBackgroundInfo(background);
     const bool bHasImage = !g_pCanvasControl->GetBackgroundImage().isNull();
 
-    ShowBackgroundValue(m_pScaleSpin, background.dScale, bHasImage);
+    // The canvas draws a picture of no scale at its own size; the box would show its top for it.
+    const double dDrawnScale = std::isnan(background.dScale) ? kUnscaled : background.dScale;
+    ShowBackgroundValue(m_pScaleSpin, dDrawnScale, bHasImage);
     ShowBackgroundValue(m_pXSpin, background.nX, bHasImage);
     ShowBackgroundValue(m_pYSpin, background.nY, bHasImage);
     m_pClearBtn->setEnabled(bHasImage);

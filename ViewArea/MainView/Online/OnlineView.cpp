@@ -142,7 +142,7 @@ void COnlineView::ChoosePort(int nPort)
 
 QString COnlineView::GetPortText(int nPort)
 {
-    return nPort < 0 ? tr("All ports") : tr("Port %1").arg(nPort + 1);
+    return nPort < 0 ? tr("All ports") : tr("Port %1").arg(qint64(nPort) + 1);
 }
 
 void COnlineView::changeEvent(QEvent* event)

@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <QStandardItemModel>
 
-#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -24,6 +24,19 @@ constexpr int kTitledColumnWidths[COLUMN_FIRST_PORT] = {300, 230, 110};
 constexpr int kPortColumnWidth = 60;
 constexpr int kHeaderHeight = 36;
 constexpr QSize kIconSize{6, 6};
+
+/// The first port number of the group of ten that holds nPort, rounded down below zero too. 64 bits, so that the group
+/// of a port near either end of int, and the ports after it, have numbers.
+qint64 GroupOf(int nPort)
+{
+    const qint64 nQuotient = nPort / kPortsPerRow - (nPort % kPortsPerRow < 0 ? 1 : 0);
+    return nQuotient * kPortsPerRow;
+}
+
+bool IsPortNumber(qint64 nPort)
+{
+    return nPort >= std::numeric_limits<int>::min() && nPort <= std::numeric_limits<int>::max();
+}
 
 } // namespace
 
@@ -67,13 +80,20 @@ void CProcessorListView::UpdateProcessor()
         return;
     }
 
-    // A small processor gets one short row, without cells for ports that it cannot have.
-    const int nLowest = info.ports.firstKey();
+    // A small processor gets one short row, without cells for ports that it cannot have. Only a group of ten that holds
+    // a port gets a row, so that port numbers far apart cost two rows and not the groups between them.
     const int nHighest = info.ports.lastKey();
-    const int nPortsInRow = nLowest == 0 ? std::min(nHighest + 1, kPortsPerRow) : kPortsPerRow;
+    const bool bShort = info.ports.firstKey() == 0 && nHighest < kPortsPerRow;
+    const int nPortsInRow = bShort ? nHighest + 1 : kPortsPerRow;
     AppendProcessorRow(info, nPortsInRow);
-    for (int nFirst = nLowest / kPortsPerRow * kPortsPerRow; nFirst <= nHighest; nFirst += kPortsPerRow)
-        AppendPortRow(info, nFirst, nPortsInRow);
+    qint64 nLastGroup = 0;
+    for (auto it = info.ports.cbegin(); it != info.ports.cend(); ++it) {
+        const qint64 nGroup = GroupOf(it.key());
+        if (it != info.ports.cbegin() && nGroup == nLastGroup)
+            continue;
+        AppendPortRow(info, nGroup, nPortsInRow);
+        nLastGroup = nGroup;
+    }
 }
 
 QList<QStandardItem*> CProcessorListView::AppendRow()
@@ -96,12 +116,13 @@ void CProcessorListView::AppendProcessorRow(const SOnlineProcessorInfo& info, in
         items[COLUMN_FIRST_PORT + i]->setText(QString::number(i + 1));
 }
 
-void CProcessorListView::AppendPortRow(const SOnlineProcessorInfo& info, int nFirstPort, int nPortsInRow)
+void CProcessorListView::AppendPortRow(const SOnlineProcessorInfo& info, qint64 nFirstPort, int nPortsInRow)
 {
     const QList<QStandardItem*> items = AppendRow();
     items[COLUMN_RANGE]->setText(tr("Port %1-%2").arg(nFirstPort + 1).arg(nFirstPort + nPortsInRow));
     for (int i = 0; i < nPortsInRow; ++i) {
-        const SOnlinePortState port = info.ports.value(nFirstPort + i);
+        const qint64 nPort = nFirstPort + i;
+        const SOnlinePortState port = IsPortNumber(nPort) ? info.ports.value(int(nPort)) : SOnlinePortState{};
         QStandardItem* pItem = items[COLUMN_FIRST_PORT + i];
         pItem->setIcon(port.bOnline ? m_onlineIcon : m_offlineIcon);
         if (port.bOnline)

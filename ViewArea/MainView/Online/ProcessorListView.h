@@ -28,7 +28,7 @@ private:
     void SetHeaderText();
     QList<QStandardItem*> AppendRow();
     void AppendProcessorRow(const SOnlineProcessorInfo& info, int nPortsInRow);
-    void AppendPortRow(const SOnlineProcessorInfo& info, int nFirstPort, int nPortsInRow);
+    void AppendPortRow(const SOnlineProcessorInfo& info, qint64 nFirstPort, int nPortsInRow);
 
     COnlineViewData* const m_pData;
     CHeaderView* m_pHeader = nullptr;

@@ -335,6 +335,48 @@ private slots:
         VERIFY_UNDONE_AND_REDONE(*m_pWall, before, DescribeWall());
     }
 
+    void aGrownArrayIsWiredInBothViewsAlike_data()
+    {
+        QTest::addColumn<bool>("bRearEdit");
+        QTest::addColumn<int>("nCabinets");     // in a row, wired from the left
+        QTest::addColumn<bool>("bToTheLeft");   // of the controls, which is the right of the scene in rear edit
+        QTest::addColumn<QString>("strString"); // from three columns left of the first cabinet
+        for (const bool bRearEdit : {false, true}) {
+            const char* pszView = bRearEdit ? "rear edit" : "edit view";
+            QTest::addRow("%s, a cabinet, to the left", pszView) << bRearEdit << 1 << true << "0,0 1,0 2,0 3,0";
+            QTest::addRow("%s, a cabinet, to the right", pszView) << bRearEdit << 1 << false << "3,0 4,0 5,0 6,0";
+            QTest::addRow("%s, a pair, to the left", pszView) << bRearEdit << 2 << true << "0,0 1,0 2,0 3,0 4,0";
+        }
+    }
+
+    /// Rear edit shows the wall mirrored; an array grown there is wired as the same array grown in the edit view,
+    /// also where the array has no string to follow.
+    void aGrownArrayIsWiredInBothViewsAlike()
+    {
+        QFETCH(bool, bRearEdit);
+        QFETCH(int, nCabinets);
+        QFETCH(bool, bToTheLeft);
+        constexpr QPoint kFirst{1000, 200};
+        if (bRearEdit)
+            g_pRuntimeControl->SetViewMode(VIEW_MODE_REAR_EDIT);
+        AddBlock(kFirst, {nCabinets, 1});
+        Numbers cabinets;
+        for (int i = 0; i < nCabinets; ++i) {
+            g_pCabinetControl->SetTopologyIndex(CabinetId(i), i);
+            cabinets.append(i);
+        }
+        SelectCabinets(cabinets);
+        StartAdding();
+        VERIFY_IN_STEP(*m_pWall);
+
+        const QRect rcArray = CCanvasFixture::Store()->MirrorInRearEdit(QRect(kFirst, QSize(nCabinets * kSide, kSide)));
+        const bool bOnTheSceneLeft = bToTheLeft != bRearEdit;
+        const QPoint ptPress(bOnTheSceneLeft ? rcArray.left() : rcArray.right() + 1, rcArray.center().y());
+        m_pWall->Drag({ptPress, ptPress + QPoint((bOnTheSceneLeft ? -3 : 3) * kSide, 0)});
+        VERIFY_IN_STEP(*m_pWall);
+        QTEST(DescribeString(kFirst - QPoint(3 * kSide, 0)), "strString");
+    }
+
     void resizingKeepsTheArraysCabinets_data()
     {
         QTest::addColumn<QSize>("pitch");

@@ -2,12 +2,16 @@
 #include "ConnectLineItem.h"
 #include "History.h"
 #include "NavigatorItem.h"
+#include "RulerPainting.h"
 #include "ScaleArea.h"
 
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
+
+#include <climits>
 
 class CCanvasDisplayTest : public QObject
 {
@@ -384,6 +388,46 @@ private slots:
         m_pWall->Menu(MENU_VIEW_VIDEO_ONLY);
         m_pWall->Settle();
         QVERIFY(!isInBand(300));
+    }
+
+    void theRulerPaintsAnyScrollPosition_data()
+    {
+        QTest::addColumn<int>("nOffset");
+        QTest::addColumn<double>("dZoom");
+        QTest::addColumn<int>("nFirstTick"); // -1: none in sight
+        QTest::newRow("lowest") << INT_MIN << 1.0 << -1;
+        QTest::newRow("lowest, the least zoom") << INT_MIN << 0.00011 << -1;
+        QTest::newRow("a corner above the lowest") << INT_MIN + 17 << 1.0 << -1;
+        QTest::newRow("one before the start") << -1 << 1.0 << 19;
+        QTest::newRow("highest") << INT_MAX << 1.0 << 1;
+        QTest::newRow("highest, zoomed out") << INT_MAX << 0.125 << 2;
+        QTest::newRow("highest, zoomed far in") << INT_MAX << 1e6 << -1;
+    }
+
+    /// The control may report any scroll position; the ticks stay where the values lie, and no sum overflows.
+    void theRulerPaintsAnyScrollPosition()
+    {
+        QFETCH(int, nOffset);
+        QFETCH(double, dZoom);
+        QFETCH(int, nFirstTick);
+        constexpr QSize kSize{400, 18};
+        const SRuler ruler(false, kSize, {dZoom, nOffset, 0});
+        QImage band(kSize, QImage::Format_ARGB32);
+        {
+            QPainter painter(&band); // its edges take the same sums
+            PaintSelectionBand(painter, ruler, {0, 0, 128, 128});
+        }
+        QImage image(kSize, QImage::Format_ARGB32);
+        {
+            QPainter painter(&image);
+            PaintTicks(painter, ruler);
+        }
+
+        constexpr int nTickRow = 16; // below the numbers, above the base line
+        int nTick = 0;
+        while (nTick < image.width() && image.pixelColor(nTick, nTickRow) == image.pixelColor(0, 0))
+            ++nTick;
+        QCOMPARE(nTick < image.width() ? nTick : -1, nFirstTick);
     }
 
     void theRulersFollowTheViewInRearEdit_data()

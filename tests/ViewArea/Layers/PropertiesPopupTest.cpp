@@ -121,6 +121,35 @@ private slots:
         QVERIFY(Records().isEmpty());
     }
 
+    void showsTheBackgroundScaleThatIsDrawn_data()
+    {
+        QTest::addColumn<double>("dScale");
+        QTest::addColumn<double>("dShown");
+        QTest::addColumn<double>("dAfterStepDown");
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        QTest::newRow("2.5") << 2.5 << 2.5 << 2.4;
+        QTest::newRow("1e12") << 1e12 << 10.0 << 9.9;
+        QTest::newRow("infinity") << kInfinity << 10.0 << 9.9;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 1.0 << 0.9;
+        QTest::newRow("0, kept at the least") << 0.0 << 0.1 << 0.0;
+        QTest::newRow("minus infinity, kept") << -kInfinity << 0.1 << -kInfinity;
+    }
+
+    /// A project or a host may hold any scale; the canvas draws it held to the offered range, and no number as 1.
+    void showsTheBackgroundScaleThatIsDrawn()
+    {
+        QFETCH(double, dScale);
+        QFETCH(double, dShown);
+        QFETCH(double, dAfterStepDown);
+        m_pPopup->hide();
+        g_pCanvasControl->SetBackgroundInfo({true, true, WriteImage(kEightMiB).toStdString(), dScale, 0, 0}, true);
+        Open();
+
+        QCOMPARE(Field("Scale")->property("value").toDouble(), dShown);
+        QTest::keyClick(Field("Scale"), Qt::Key_Down);
+        QCOMPARE(Background().dScale, dAfterStepDown);
+    }
+
     void appliesAPresetAtOnce()
     {
         FindAction(Presets()->menu(), "1920 x 1080 @ 120 Hz")->trigger();

@@ -12,6 +12,8 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include <climits>
+
 using CardEdit = std::function<void(SReceiverMonitorInfo&)>;
 Q_DECLARE_METATYPE(CardEdit)
 
@@ -97,6 +99,16 @@ class COnlineViewTest : public QObject
         return responder.GetTexts().value(responder.GetTexts().size() - 1);
     }
 
+    static QList<int> Range(int nFirst, int nCount)
+    {
+        QList<int> numbers;
+        for (int i = 0; i < nCount; ++i)
+            numbers.append(nFirst + i);
+        return numbers;
+    }
+
+    static QString Cells(const QString& strCell, int nCount) { return QString(' ' + strCell).repeated(nCount); }
+
     std::unique_ptr<CWallFixture> m_pWall;
 
 private slots:
@@ -123,6 +135,18 @@ private slots:
         QTest::newRow("off the tens") << QList<int>{18, 19, 20}
                                       << QStringList{strNumbers, "Port 11-20 * * * * * * * * *0 *0",
                                                      "Port 21-30 *0 * * * * * * * * *"};
+        QTest::newRow("sixteen") << Range(0, 16)
+                                 << QStringList{strNumbers, "Port 1-10 *3 *3" + Cells("*0", 8),
+                                                "Port 11-20" + Cells("*0", 6) + Cells("*", 4)};
+        QTest::newRow("the second ten") << Range(10, 10) << QStringList{strNumbers, "Port 11-20" + Cells("*0", 10)};
+        QTest::newRow("far apart") << QList<int>{0, 999999}
+                                   << QStringList{strNumbers, "Port 1-10 *3" + Cells("*", 9),
+                                                  "Port 999991-1000000" + Cells("*", 9) + " *0"};
+        QTest::newRow("near the top") << QList<int>{2147483640}
+                                      << QStringList{strNumbers, "Port 2147483641-2147483650 *0" + Cells("*", 9)};
+        QTest::newRow("both ends") << QList<int>{INT_MIN, INT_MAX}
+                                   << QStringList{strNumbers, "Port -2147483649--2147483640 * * *0" + Cells("*", 7),
+                                                  "Port 2147483641-2147483650" + Cells("*", 7) + " *0 * *"};
     }
 
     void processorRowsReachEveryPort()

@@ -1,6 +1,29 @@
+#include "CabinetParam.h"
 #include "IdText.h"
 #include "ReceiverRecords.h"
 #include "TestMain.h"
+
+#include <cstring>
+#include <functional>
+#include <new>
+
+namespace {
+
+using Construct = std::function<void(void*)>;
+
+/// The bytes of a record constructed over memory that holds 0xAA, as the heap or the stack may.
+template <typename Record>
+QByteArray BuiltOverStrayBytes(const Construct& construct)
+{
+    alignas(Record) unsigned char memory[sizeof(Record)];
+    std::memset(memory, 0xAA, sizeof(memory));
+    construct(memory);
+    const QByteArray bytes(reinterpret_cast<const char*>(memory), sizeof(memory));
+    std::launder(reinterpret_cast<Record*>(memory))->~Record();
+    return bytes;
+}
+
+} // namespace
 
 class CRecordsTest : public QObject
 {
@@ -28,6 +51,34 @@ private slots:
     {
         QFETCH(QString, text);
         QTEST(TextToId(text.toStdString()), "id");
+    }
+
+    /// The host's layout holds the three later primaries' states in 8-byte words that are 0.
+    void stateWordsOfTheColourSpaceAreZero_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("nColorSpace"); // its offset in the bytes
+        const SCabinetColorSpace space;
+        const SCabinetParam type;
+        constexpr int nInType = 240; // the host's layout
+        QTest::newRow("a colour space") << BuiltOverStrayBytes<SCabinetColorSpace>([](void* p) {
+            new (p) SCabinetColorSpace;
+        }) << 0;
+        QTest::newRow("a copied colour space")
+            << BuiltOverStrayBytes<SCabinetColorSpace>([&](void* p) { new (p) SCabinetColorSpace(space); }) << 0;
+        QTest::newRow("a cabinet type") << BuiltOverStrayBytes<SCabinetParam>([](void* p) { new (p) SCabinetParam; })
+                                        << nInType;
+        QTest::newRow("a copied cabinet type")
+            << BuiltOverStrayBytes<SCabinetParam>([&](void* p) { new (p) SCabinetParam(type); }) << nInType;
+    }
+
+    void stateWordsOfTheColourSpaceAreZero()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, nColorSpace);
+        constexpr int kWordSize = 8;
+        for (const int nWord : {48, 96, 144})
+            QCOMPARE(bytes.mid(nColorSpace + nWord, kWordSize), QByteArray(kWordSize, '\0'));
     }
 
     void firstValidModuleGivesTheLowByteOfTheTypeCode()

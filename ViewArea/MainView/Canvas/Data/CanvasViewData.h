@@ -139,8 +139,9 @@ public:
     bool GetSelectedArrayRect(QRect& rect) const;
     static QRect GetBoundingRect(const CabinetMap& map);
 
-    /// The EnWiringPattern that the cabinets follow.
-    static int GetArrayPattern(const CabinetMap& map);
+    /// The EnWiringPattern that the cabinets follow. One that shows none is wired from the controls' top left, which
+    /// is the top right of records mirrored for rear edit.
+    static int GetArrayPattern(const CabinetMap& map, bool bMirrored);
     /// Closes the gaps in the port's string, or in every string for a negative port, and lists the new positions.
     void RenumberTopology(int nPort, QMap<QUuid, int>& changes);
     /// The same, and tells the control.

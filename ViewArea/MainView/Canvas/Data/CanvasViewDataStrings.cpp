@@ -54,7 +54,7 @@ int GetStartPosition(const RecordList& selection)
 
 } // namespace
 
-int CCanvasViewData::GetArrayPattern(const CabinetMap& map)
+int CCanvasViewData::GetArrayPattern(const CabinetMap& map, bool bMirrored)
 {
     QMap<int, QRect> string;
     for (const SCanvasCabinetRecord* pRec : map) {
@@ -62,7 +62,7 @@ int CCanvasViewData::GetArrayPattern(const CabinetMap& map)
             string.insert(pRec->m_nTopologyIndex, pRec->GetRect());
     }
     if (map.size() < 2 || string.isEmpty())
-        return WIRING_TOP_LEFT_ROWS;
+        return bMirrored ? WIRING_TOP_RIGHT_ROWS : WIRING_TOP_LEFT_ROWS;
 
     const auto rcSecond = string.size() > 1 ? std::optional(*std::next(string.cbegin())) : std::nullopt;
     return RecognizeWiring(GetBoundingRect(map), string.first(), rcSecond);

@@ -99,7 +99,8 @@ void PaintTicks(QPainter& painter, const SRuler& ruler)
     UseFont(painter, kTickFontPixels);
 
     const int nStep = CalcTickStep(ruler.dZoom);
-    const auto nFirst = static_cast<qint64>(qMax(0.0, (ruler.nOffset - ruler.nOrigin) / (ruler.dZoom * nStep)));
+    const double dFirstShown = static_cast<double>(ruler.nOffset) - ruler.nOrigin; // in double: the offset is any int
+    const auto nFirst = static_cast<qint64>(qMax(0.0, dFirstShown / (ruler.dZoom * nStep)));
     for (qint64 i = nFirst;; ++i) {
         const int nPixel = ruler.ToPixel(static_cast<double>(i * nStep));
         if (nPixel > ruler.nLength)
