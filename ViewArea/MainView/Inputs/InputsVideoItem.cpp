@@ -9,6 +9,8 @@
 
 #include <QGraphicsSceneMouseEvent>
 
+#include <utility>
+
 namespace {
 
 constexpr QSize kDefaultSignalSize{3840, 2160};
@@ -74,6 +76,7 @@ void CInputsVideoItem::ReleasePreview()
     m_pPreviewThread->wait();
     m_pPreviewWork.reset();
     m_pPreviewThread.reset();
+    m_bWasOpaque = true;
     update(); // for the placeholder
 }
 
@@ -83,6 +86,20 @@ void CInputsVideoItem::SetSignalMask(const SSignalMask& mask)
     if (m_pPreviewWork)
         m_pPreviewWork->SetSignal(mask);
     update();
+}
+
+void CInputsVideoItem::UpdateImage()
+{
+    update();
+    const bool bOpaque = IsOpaque();
+    if (std::exchange(m_bWasOpaque, bOpaque) != bOpaque)
+        emit OpacityChanged();
+}
+
+void CInputsVideoItem::SetCovered(bool bCovered)
+{
+    m_bCovered = bCovered;
+    setVisible(!bCovered || isSelected());
 }
 
 void CInputsVideoItem::DealSignalImage(SSignalMask mask, QImage image)
@@ -190,7 +207,9 @@ void CInputsVideoItem::ReportRect(QPointF topLeft) const
     if (m_bUpdating || GetLock())
         return;
     CInputsViewData* pStore = CInputsViewData::GetInstance();
-    pStore->SetData(INPUT_VIEW_LAYER, QVariant::fromValue(m_mask), QRectF(topLeft, boundingRect().size()));
+    const QVariant layer =
+        m_layerId.isNull() ? QVariant::fromValue(m_mask) : QVariant::fromValue(SSignalLayerKey{m_mask, m_layerId});
+    pStore->SetData(INPUT_VIEW_LAYER, layer, QRectF(topLeft, boundingRect().size()));
 
     SInputSignalLayout layout = pStore->GetLayout();
     if (layout.nMode == kFreeSignalLayout)

@@ -84,6 +84,10 @@ void CInputsView::InitScene()
 
     SetCanvasSize(kInitialCanvasSize);
     connect(m_pScene, &QGraphicsScene::selectionChanged, this, &CInputsView::DealSelectionChanged);
+    connect(this, &QGraphicsView::rubberBandChanged, this, [this](QRect band, QPointF from, QPointF to) {
+        if (!band.isNull())
+            RevealCoveredItems(QRectF(from, to).normalized());
+    });
 }
 
 void CInputsView::StartWorkers()
@@ -158,14 +162,37 @@ void CInputsView::RebuildVideoItems()
     RemoveVideoItems();
     const SSignalMask current = g_pRuntimeControl->GetCurrentSignal();
     // What the items show comes from the store alone: a call to the controls per item would wait on them each time.
-    const QMap<SSignalMask, SInputSignalLayer> layers = m_store.GetLayerMap();
+    const QMap<SSignalMask, SInputSignalLayer> firstLayers = m_store.GetLayerMap();
+    const std::vector<SInputSignalLayer> placed = m_store.GetPlacedLayers();
     const QMap<SSignalMask, QString> names = m_store.GetSignalNames();
+    const QSet<QUuid> selected = GetCurrentLayers(placed, current);
+    const std::vector<SSignalMask> masks = m_store.GetLayout().masks;
     BeginAddingItems();
-    for (const SSignalMask& mask : m_store.GetLayout().masks) {
-        const SInputSignalLayer layer = layers.value(mask);
-        AddVideoItem(mask, layer, names.value(mask), layer.mask == current);
+    for (int i = 0; i < int(masks.size()); ++i) {
+        const SSignalMask& mask = masks.at(std::size_t(i));
+        // A place that the view worker has yet to read shows what the store holds of its signal.
+        const SInputSignalLayer layer =
+            std::size_t(i) < placed.size() ? placed.at(std::size_t(i)) : firstLayers.value(mask);
+        AddVideoItem(mask, layer, names.value(mask),
+                     layer.mask == current && (selected.isEmpty() || selected.contains(layer.id)));
     }
     EndAddingItems();
+}
+
+QSet<QUuid> CInputsView::GetCurrentLayers(const std::vector<SInputSignalLayer>& layers,
+                                          const SSignalMask& current) const
+{
+    if (!(m_currentLayer.mask == current) || m_currentLayer.id.isNull())
+        return {};
+    const bool bPlaced = std::any_of(layers.cbegin(), layers.cend(),
+                                     [this](const SInputSignalLayer& layer) { return layer.id == m_currentLayer.id; });
+    return bPlaced ? QSet<QUuid>{m_currentLayer.id} : QSet<QUuid>();
+}
+
+void CInputsView::SetCurrentItem(const CInputsVideoItem* pItem)
+{
+    m_currentLayer = {pItem->GetSignalMask(), pItem->GetLayerId()};
+    g_pRuntimeControl->SetCurrentSignal(pItem->GetSignalMask());
 }
 
 void CInputsView::BeginAddingItems()
@@ -186,6 +213,7 @@ void CInputsView::AddVideoItem(const SSignalMask& mask, const SInputSignalLayer&
     auto* pItem = new CInputsVideoItem(layer.nWidth, layer.nHeight);
     pItem->SetUpdating(true);
     pItem->SetSignalMask(mask);
+    pItem->SetLayerId(layer.id);
     pItem->SetSignalName(strName);
     pItem->setZValue(layer.nZOrder);
     // Before the canvas limits it: a layer that juts out is shown where it is.
@@ -236,16 +264,37 @@ void CInputsView::UpdatePreviews()
         pItem->StopPreview();
     for (CInputsVideoItem* pItem : hidden)
         pItem->ReleasePreview();
-    for (CInputsVideoItem* pItem : shown)
+    for (CInputsVideoItem* pItem : shown) {
         pItem->StartPreview();
+        connect(pItem, &CInputsVideoItem::OpacityChanged, this, &CInputsView::UpdateCoveredItemsLater,
+                Qt::UniqueConnection);
+    }
+    // A new preview is as opaque as the placeholder until its first frame, so what was covered still is.
+    for (int i = 0; i < items.size(); ++i)
+        items.at(i)->SetCovered(covered[std::size_t(i)]);
 }
 
-void CInputsView::MarkCoveredItems()
+void CInputsView::UpdateCoveredItems()
 {
+    m_bCoverUpdateQueued = false;
     const QList<CInputsVideoItem*> items = GetItemsTopmostFirst();
     const std::vector<bool> covered = FindCoveredItems(items);
     for (int i = 0; i < items.size(); ++i)
         items.at(i)->SetCovered(covered[std::size_t(i)]);
+}
+
+void CInputsView::UpdateCoveredItemsLater()
+{
+    if (!std::exchange(m_bCoverUpdateQueued, true))
+        QMetaObject::invokeMethod(this, &CInputsView::UpdateCoveredItems, Qt::QueuedConnection);
+}
+
+void CInputsView::RevealCoveredItems(const QRectF& band)
+{
+    for (CInputsVideoItem* pItem : qAsConst(m_listVideoItem)) {
+        if (!pItem->isVisible() && pItem->sceneBoundingRect().intersects(band))
+            pItem->setVisible(true); // and still paints nothing
+    }
 }
 
 void CInputsView::FitView()
@@ -349,19 +398,6 @@ void CInputsView::hideEvent(QHideEvent* event)
     ShowCutDrop(0);
     m_pViewThread->GetWorker()->PauseThread();
     QGraphicsView::hideEvent(event);
-}
-
-void CInputsView::drawBackground(QPainter* painter, const QRectF& rect)
-{
-    QGraphicsView::drawBackground(painter, rect);
-    MarkCoveredItems();
-}
-
-void CInputsView::drawForeground(QPainter* painter, const QRectF& rect)
-{
-    for (CInputsVideoItem* pItem : qAsConst(m_listVideoItem))
-        pItem->SetCovered(false); // for any other painter of the scene
-    QGraphicsView::drawForeground(painter, rect);
 }
 
 void CInputsView::changeEvent(QEvent* event)

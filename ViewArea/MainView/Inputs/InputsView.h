@@ -4,6 +4,7 @@
 
 #include <QGraphicsView>
 #include <QPointer>
+#include <QSet>
 
 class CGraphicsScene;
 class CInputsSelectBorder;
@@ -59,8 +60,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void drawBackground(QPainter* painter, const QRectF& rect) override;
-    void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
     void InitScene();
@@ -72,6 +71,11 @@ private:
     void SetCanvasSize(QSize size);
     void RebuildVideoItems();
     void AddVideoItem(const SSignalMask& mask, const SInputSignalLayer& layer, const QString& strName, bool bSelected);
+    /// Of the runtime control's current signal: the layer that the user chose, or, when the host chose the signal or
+    /// that layer is gone, every layer of the signal.
+    QSet<QUuid> GetCurrentLayers(const std::vector<SInputSignalLayer>& layers, const SSignalMask& current) const;
+    /// Makes the item's signal the current one, and remembers which of its layers the user chose.
+    void SetCurrentItem(const CInputsVideoItem* pItem);
     /// Between these, the selection is not framed item by item but once at the end.
     void BeginAddingItems();
     void EndAddingItems();
@@ -79,10 +83,14 @@ private:
     /// By z value, and of equal ones the later in the scene, which stacks above.
     QList<CInputsVideoItem*> GetItemsTopmostFirst() const;
     /// Gives the previews to the topmost items in sight, then to the topmost of the others, and takes them from the
-    /// rest.
+    /// rest; then hides what lies under others.
     void UpdatePreviews();
-    /// Before each paint: a stack of many signals would otherwise fill the same pixels once per signal.
-    void MarkCoveredItems();
+    /// After every change of the arrangement: a stack of many signals would otherwise fill the same pixels once per
+    /// signal, and every paint, search and hover would go through all of them.
+    void UpdateCoveredItems();
+    void UpdateCoveredItemsLater();
+    /// A band selects what it touches, also what lies out of sight under another signal.
+    void RevealCoveredItems(const QRectF& band);
     void FitView();
     void AdjustItemsToScale();
     QList<CInputsVideoItem*> GetSelectedItems() const;
@@ -99,6 +107,9 @@ private:
     void BringToFront(CInputsVideoItem* pItem);
     void SendToBack(CInputsVideoItem* pItem);
     void DeleteSelectedLayers();
+    /// By the item's layer; by its signal when it shows none.
+    bool MoveLayer(const CInputsVideoItem& item, bool bToFront) const;
+    void SetLayerLock(const CInputsVideoItem& item) const;
 
     // InputsViewDrop.cpp
     void PlaceSignals(const QList<SDraggedSignal>& dragged, QPoint viewPos);
@@ -118,5 +129,7 @@ private:
     int m_nUnappliedChanges = 0; ///< EnInputViewDataTypes bits
     int m_nCutDropSize = 0;      ///< of the last drop, when it was cut; until the next drop or until the view is left
     bool m_bAddingItems = false;
-    QPointer<QMenu> m_pMenu; ///< while it is open
+    bool m_bCoverUpdateQueued = false;
+    SSignalLayerKey m_currentLayer; ///< that the user chose last
+    QPointer<QMenu> m_pMenu;        ///< while it is open
 };

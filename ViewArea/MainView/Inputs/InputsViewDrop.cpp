@@ -12,11 +12,15 @@
 
 namespace {
 
-int GetZOrderAbove(const SInputSignalLayout& layout)
+/// Of a signal placed more than once, the control tells only the z order of its oldest layer: the others are in the
+/// store's records.
+int GetZOrderAbove(const SInputSignalLayout& layout, const std::vector<SInputSignalLayer>& placed)
 {
     int nZOrder = 0;
     for (const SSignalMask& mask : layout.masks)
         nZOrder = std::max({nZOrder, 1, g_pInputSignalControl->GetSignalLayerZOrder(mask) + 1});
+    for (std::size_t i = 0; i < std::min(placed.size(), layout.masks.size()); ++i)
+        nZOrder = std::max(nZOrder, placed.at(i).nZOrder + 1);
     return nZOrder;
 }
 
@@ -30,6 +34,7 @@ double RoundHalfUp(double dValue)
 
 void CInputsView::dropEvent(QDropEvent* event)
 {
+    ShowCutDrop(0); // the tip tells of the last drop only
     bool bRefused = false;
     if (event->mimeData()->hasFormat(kSignalDragFormat)) {
         const SSignalDrag drag = DecodeSignalDrag(event->mimeData()->data(kSignalDragFormat));
@@ -53,7 +58,7 @@ void CInputsView::PlaceSignals(const QList<SDraggedSignal>& dragged, QPoint view
     SInputSignalLayout layout = g_pInputSignalControl->GetSignalLayout();
     layout.nMode = kFreeSignalLayout;
     // The store's layout is written only after the last entry, so all of them share one z order.
-    const int nZOrder = GetZOrderAbove(m_store.GetLayout());
+    const int nZOrder = GetZOrderAbove(m_store.GetLayout(), m_store.GetPlacedLayers());
     BeginAddingItems();
     for (const SDraggedSignal& entry : dragged.mid(0, kMaxSignalsPerDrop)) {
         layout.masks.push_back(entry.mask);

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 CInputsVideoItem* CInputsView::GetVideoItemAt(QPoint pos) const
@@ -25,9 +26,9 @@ void CInputsView::mousePressEvent(QMouseEvent* event)
 {
     CInputsVideoItem* pPressed = GetVideoItemAt(event->pos());
     if (pPressed) {
-        g_pRuntimeControl->SetCurrentSignal(pPressed->GetSignalMask());
+        SetCurrentItem(pPressed);
     } else if (const CInputsVideoItem* pSelected = GetSelectedItems().value(0)) {
-        g_pRuntimeControl->SetCurrentSignal(pSelected->GetSignalMask());
+        SetCurrentItem(pSelected);
         setDragMode(RubberBandDrag);
     }
 
@@ -54,6 +55,8 @@ void CInputsView::mouseMoveEvent(QMouseEvent* event)
     if (event->buttons().testFlag(Qt::LeftButton) &&
         std::none_of(selected.cbegin(), selected.cend(), std::mem_fn(&CInputsVideoItem::IsStretch)))
         SnapSelectedItems();
+    if (m_pScene->mouseGrabberItem())
+        UpdateCoveredItems(); // what the held signals leave or reach
     UpdateBorder();
     ApplyChanges(); // the scene lets go of an item by itself when it finds that the release was lost
 }
@@ -61,6 +64,7 @@ void CInputsView::mouseMoveEvent(QMouseEvent* event)
 void CInputsView::mouseReleaseEvent(QMouseEvent* event)
 {
     QGraphicsView::mouseReleaseEvent(event);
+    UpdateCoveredItems(); // and hides again what a band brought to light
     ApplyChanges();
 }
 
@@ -144,9 +148,10 @@ void CInputsView::DealMenuAction(int nAction)
             SendToBack(pItem);
         } else if (nAction == ACTION_LOCK || nAction == ACTION_UNLOCK) {
             pItem->SetLock(nAction == ACTION_LOCK);
-            g_pInputSignalControl->SetSignalLayerLock(pItem->GetSignalMask(), pItem->GetLock());
+            SetLayerLock(*pItem);
         }
     }
+    UpdateCoveredItems();
 }
 
 bool CInputsView::HasDistinctZValue(const CInputsVideoItem* pItem) const
@@ -158,7 +163,7 @@ bool CInputsView::HasDistinctZValue(const CInputsVideoItem* pItem) const
 
 void CInputsView::BringToFront(CInputsVideoItem* pItem)
 {
-    if (!g_pInputSignalControl->MoveSignalLayer(pItem->GetSignalMask(), true))
+    if (!MoveLayer(*pItem, true))
         return;
     const bool bDistinct = HasDistinctZValue(pItem);
     double dTop = 0.0;
@@ -174,7 +179,7 @@ void CInputsView::BringToFront(CInputsVideoItem* pItem)
 
 void CInputsView::SendToBack(CInputsVideoItem* pItem)
 {
-    if (g_pInputSignalControl->MoveSignalLayer(pItem->GetSignalMask(), false)) {
+    if (MoveLayer(*pItem, false)) {
         const bool bDistinct = HasDistinctZValue(pItem);
         for (CInputsVideoItem* pOther : qAsConst(m_listVideoItem)) {
             if (pOther != pItem && (bDistinct || pOther->zValue() < pItem->zValue()))
@@ -186,23 +191,47 @@ void CInputsView::SendToBack(CInputsVideoItem* pItem)
 
 void CInputsView::DeleteSelectedLayers()
 {
-    std::set<SSignalMask> removed; // tells apart what the masks' equality does not
+    // Each layer leaves its own place: a signal's n-th place in the layout belongs to its n-th layer.
+    std::map<SSignalMask, std::set<int>> removedRanks; // tells apart what the masks' equality does not
     for (const CInputsVideoItem* pItem : GetSelectedItems()) {
         const SSignalMask mask = pItem->GetSignalMask();
-        const QUuid id = g_pInputSignalControl->GetSignalLayerId(mask);
-        if (id.isNull())
+        const QList<QUuid> ids = g_pInputSignalControl->GetSignalLayerIds(mask);
+        // An item of a layer that is gone removes nothing.
+        const QUuid id = pItem->GetLayerId().isNull()        ? ids.value(0)
+                         : ids.contains(pItem->GetLayerId()) ? pItem->GetLayerId()
+                                                             : QUuid();
+        if (id.isNull() || removedRanks[mask].count(ids.indexOf(id)) != 0)
             continue;
-        g_pInputSignalControl->MoveSignalLayer(mask, true);
+        g_pInputSignalControl->MoveLayer(id, true);
         g_pInputSignalControl->RemoveSignalLayer(id, true);
-        removed.insert(mask);
+        removedRanks[mask].insert(ids.indexOf(id));
     }
-    if (removed.empty())
+    if (std::all_of(removedRanks.cbegin(), removedRanks.cend(), [](const auto& ranks) { return ranks.second.empty(); }))
         return;
 
     SInputSignalLayout layout = g_pInputSignalControl->GetSignalLayout();
     layout.nMode = kFreeSignalLayout;
-    const auto isRemoved = [&removed](const SSignalMask& mask) { return removed.count(mask) != 0; };
+    std::map<SSignalMask, int> ranks;
+    const auto isRemoved = [&](const SSignalMask& mask) {
+        const auto it = removedRanks.find(mask);
+        const int nRank = ranks[mask]++;
+        return it != removedRanks.cend() && it->second.count(nRank) != 0;
+    };
     layout.masks.erase(std::remove_if(layout.masks.begin(), layout.masks.end(), isRemoved), layout.masks.end());
     g_pInputSignalControl->SetSignalLayout(layout);
     LetGoOfItem();
+}
+
+bool CInputsView::MoveLayer(const CInputsVideoItem& item, bool bToFront) const
+{
+    return item.GetLayerId().isNull() ? g_pInputSignalControl->MoveSignalLayer(item.GetSignalMask(), bToFront)
+                                      : g_pInputSignalControl->MoveLayer(item.GetLayerId(), bToFront);
+}
+
+void CInputsView::SetLayerLock(const CInputsVideoItem& item) const
+{
+    if (item.GetLayerId().isNull())
+        g_pInputSignalControl->SetSignalLayerLock(item.GetSignalMask(), item.GetLock());
+    else
+        g_pInputSignalControl->SetLayerLock(item.GetLayerId(), item.GetLock());
 }
