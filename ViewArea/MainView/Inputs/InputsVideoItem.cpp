@@ -8,6 +8,7 @@
 #include "RuntimeControl.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QMetaMethod>
 
 #include <utility>
 
@@ -90,7 +91,10 @@ void CInputsVideoItem::SetSignalMask(const SSignalMask& mask)
 
 void CInputsVideoItem::UpdateImage()
 {
-    update();
+    if (isSignalConnected(QMetaMethod::fromSignal(&CInputsVideoItem::FrameArrived)))
+        emit FrameArrived();
+    else
+        update();
     const bool bOpaque = IsOpaque();
     if (std::exchange(m_bWasOpaque, bOpaque) != bOpaque)
         emit OpacityChanged();

@@ -51,6 +51,8 @@ public:
 signals:
     /// A new frame changed whether the item is opaque.
     void OpacityChanged();
+    /// A new frame waits to be painted. Without a receiver, the item repaints itself at once.
+    void FrameArrived();
 
 public:
     /// The tooltip stands in for the label while that does not fit.

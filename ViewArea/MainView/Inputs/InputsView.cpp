@@ -11,6 +11,7 @@
 #include "Zoom.h"
 
 #include <QMenu>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -26,6 +27,9 @@ constexpr double kBorderZ = 101.0;
 /// How many opaque items a paint looks for others under: enough for any stack, and a bound on a spread of thousands.
 constexpr int kMaxCovers = 64;
 
+/// Often enough for the previews' own rate.
+constexpr int kPreviewRepaintMs = 50;
+
 /// The share of the scene that fitting cuts off on every side, which leaves a tenth of the canvas around it.
 constexpr double kFitInset = 0.3;
 
@@ -36,7 +40,8 @@ std::vector<bool> FindCoveredItems(const QList<CInputsVideoItem*>& items)
     covered.reserve(std::size_t(items.size()));
     QVector<QRectF> covers; // of opaque items above, each outside the others
     for (const CInputsVideoItem* pItem : items) {
-        const QRectF rect = pItem->sceneBoundingRect();
+        // The items are neither rotated nor scaled.
+        const QRectF rect(pItem->pos(), pItem->boundingRect().size());
         const bool bCovered =
             std::any_of(covers.cbegin(), covers.cend(), [&rect](const QRectF& cover) { return cover.contains(rect); });
         covered.push_back(bCovered);
@@ -84,6 +89,10 @@ void CInputsView::InitScene()
 
     SetCanvasSize(kInitialCanvasSize);
     connect(m_pScene, &QGraphicsScene::selectionChanged, this, &CInputsView::DealSelectionChanged);
+    m_pFrameTimer = new QTimer(this);
+    m_pFrameTimer->setSingleShot(true);
+    m_pFrameTimer->setInterval(kPreviewRepaintMs);
+    connect(m_pFrameTimer, &QTimer::timeout, this, &CInputsView::PaintQueuedFrames);
     connect(this, &QGraphicsView::rubberBandChanged, this, [this](QRect band, QPointF from, QPointF to) {
         if (!band.isNull())
             RevealCoveredItems(QRectF(from, to).normalized());
@@ -216,6 +225,7 @@ void CInputsView::AddVideoItem(const SSignalMask& mask, const SInputSignalLayer&
     pItem->SetLayerId(layer.id);
     pItem->SetSignalName(strName);
     pItem->setZValue(layer.nZOrder);
+    m_bStackChanged = true;
     // Before the canvas limits it: a layer that juts out is shown where it is.
     pItem->setPos(layer.nX, layer.nY);
     m_pScene->addItem(pItem);
@@ -228,6 +238,9 @@ void CInputsView::AddVideoItem(const SSignalMask& mask, const SInputSignalLayer&
 
 void CInputsView::RemoveVideoItems()
 {
+    m_setFramed.clear();
+    m_listTopmostFirst.clear();
+    m_bStackChanged = true;
     m_pScene->clearSelection();
     // All previews wind down together, not one after another in each item's destructor.
     for (CInputsVideoItem* pItem : qAsConst(m_listVideoItem))
@@ -235,14 +248,18 @@ void CInputsView::RemoveVideoItems()
     qDeleteAll(std::exchange(m_listVideoItem, {}));
 }
 
-QList<CInputsVideoItem*> CInputsView::GetItemsTopmostFirst() const
+const QList<CInputsVideoItem*>& CInputsView::GetItemsTopmostFirst() const
 {
-    QList<CInputsVideoItem*> items = m_listVideoItem;
-    std::reverse(items.begin(), items.end());
-    std::stable_sort(items.begin(), items.end(), [](const CInputsVideoItem* pAbove, const CInputsVideoItem* pBelow) {
-        return pAbove->zValue() > pBelow->zValue();
-    });
-    return items;
+    if (!m_bStackChanged)
+        return m_listTopmostFirst;
+    m_bStackChanged = false;
+    m_listTopmostFirst = m_listVideoItem;
+    std::reverse(m_listTopmostFirst.begin(), m_listTopmostFirst.end());
+    std::stable_sort(m_listTopmostFirst.begin(), m_listTopmostFirst.end(),
+                     [](const CInputsVideoItem* pAbove, const CInputsVideoItem* pBelow) {
+                         return pAbove->zValue() > pBelow->zValue();
+                     });
+    return m_listTopmostFirst;
 }
 
 void CInputsView::UpdatePreviews()
@@ -268,6 +285,7 @@ void CInputsView::UpdatePreviews()
         pItem->StartPreview();
         connect(pItem, &CInputsVideoItem::OpacityChanged, this, &CInputsView::UpdateCoveredItemsLater,
                 Qt::UniqueConnection);
+        connect(pItem, &CInputsVideoItem::FrameArrived, this, &CInputsView::QueueFrame, Qt::UniqueConnection);
     }
     // A new preview is as opaque as the placeholder until its first frame, so what was covered still is.
     for (int i = 0; i < items.size(); ++i)
@@ -287,6 +305,20 @@ void CInputsView::UpdateCoveredItemsLater()
 {
     if (!std::exchange(m_bCoverUpdateQueued, true))
         QMetaObject::invokeMethod(this, &CInputsView::UpdateCoveredItems, Qt::QueuedConnection);
+}
+
+void CInputsView::QueueFrame()
+{
+    if (auto* pItem = qobject_cast<CInputsVideoItem*>(sender()))
+        m_setFramed.insert(pItem);
+    if (!m_pFrameTimer->isActive())
+        m_pFrameTimer->start();
+}
+
+void CInputsView::PaintQueuedFrames()
+{
+    for (CInputsVideoItem* pItem : std::exchange(m_setFramed, {}))
+        pItem->update();
 }
 
 void CInputsView::RevealCoveredItems(const QRectF& band)

@@ -12,6 +12,7 @@ class CInputsVideoItem;
 class CInputsViewDataSendThread;
 class CWorkerThread;
 class QMenu;
+class QTimer;
 struct SDraggedSignal;
 
 /// Shows the output canvas with every placed input signal, and lets the user arrange them. Every change of the
@@ -80,8 +81,9 @@ private:
     void BeginAddingItems();
     void EndAddingItems();
     void RemoveVideoItems();
-    /// By z value, and of equal ones the later in the scene, which stacks above.
-    QList<CInputsVideoItem*> GetItemsTopmostFirst() const;
+    /// By z value, and of equal ones the later in the scene, which stacks above. Sorted again only after the items or
+    /// their z values changed.
+    const QList<CInputsVideoItem*>& GetItemsTopmostFirst() const;
     /// Gives the previews to the topmost items in sight, then to the topmost of the others, and takes them from the
     /// rest; then hides what lies under others.
     void UpdatePreviews();
@@ -89,6 +91,10 @@ private:
     /// signal, and every paint, search and hover would go through all of them.
     void UpdateCoveredItems();
     void UpdateCoveredItemsLater();
+    /// Of the item that sent it. Every paint goes through all items, also the hidden ones, so the new frames of all
+    /// previews are painted together, at most every kPreviewRepaintMs.
+    void QueueFrame();
+    void PaintQueuedFrames();
     /// A band selects what it touches, also what lies out of sight under another signal.
     void RevealCoveredItems(const QRectF& band);
     void FitView();
@@ -130,6 +136,10 @@ private:
     int m_nCutDropSize = 0;      ///< of the last drop, when it was cut; until the next drop or until the view is left
     bool m_bAddingItems = false;
     bool m_bCoverUpdateQueued = false;
+    mutable QList<CInputsVideoItem*> m_listTopmostFirst;
+    mutable bool m_bStackChanged = true; ///< m_listTopmostFirst is to be sorted again
+    QSet<CInputsVideoItem*> m_setFramed; ///< with a new frame to paint
+    QTimer* m_pFrameTimer = nullptr;
     SSignalLayerKey m_currentLayer; ///< that the user chose last
     QPointer<QMenu> m_pMenu;        ///< while it is open
 };

@@ -175,6 +175,7 @@ void CInputsView::BringToFront(CInputsVideoItem* pItem)
             pOther->setZValue(pOther->zValue() - 1);
     }
     pItem->setZValue(bDistinct ? dTop : dTop + 1);
+    m_bStackChanged = true;
 }
 
 void CInputsView::SendToBack(CInputsVideoItem* pItem)
@@ -187,6 +188,7 @@ void CInputsView::SendToBack(CInputsVideoItem* pItem)
         }
     }
     pItem->setZValue(0);
+    m_bStackChanged = true;
 }
 
 void CInputsView::DeleteSelectedLayers()
