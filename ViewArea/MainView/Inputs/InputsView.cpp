@@ -191,16 +191,20 @@ void CInputsView::RebuildVideoItems()
 QSet<QUuid> CInputsView::GetCurrentLayers(const std::vector<SInputSignalLayer>& layers,
                                           const SSignalMask& current) const
 {
-    if (!(m_currentLayer.mask == current) || m_currentLayer.id.isNull())
+    if (!(m_chosenMask == current))
         return {};
-    const bool bPlaced = std::any_of(layers.cbegin(), layers.cend(),
-                                     [this](const SInputSignalLayer& layer) { return layer.id == m_currentLayer.id; });
-    return bPlaced ? QSet<QUuid>{m_currentLayer.id} : QSet<QUuid>();
+    QSet<QUuid> placed;
+    for (const SInputSignalLayer& layer : layers) {
+        if (m_chosenLayers.contains(layer.id))
+            placed.insert(layer.id);
+    }
+    return placed;
 }
 
 void CInputsView::SetCurrentItem(const CInputsVideoItem* pItem)
 {
-    m_currentLayer = {pItem->GetSignalMask(), pItem->GetLayerId()};
+    m_chosenMask = pItem->GetSignalMask();
+    m_chosenLayers = {pItem->GetLayerId()};
     g_pRuntimeControl->SetCurrentSignal(pItem->GetSignalMask());
 }
 

@@ -72,8 +72,8 @@ private:
     void SetCanvasSize(QSize size);
     void RebuildVideoItems();
     void AddVideoItem(const SSignalMask& mask, const SInputSignalLayer& layer, const QString& strName, bool bSelected);
-    /// Of the runtime control's current signal: the layer that the user chose, or, when the host chose the signal or
-    /// that layer is gone, every layer of the signal.
+    /// Of the runtime control's current signal, the layers that the user chose; none, which stands for every layer of
+    /// the signal, when the host chose the signal or those layers are gone.
     QSet<QUuid> GetCurrentLayers(const std::vector<SInputSignalLayer>& layers, const SSignalMask& current) const;
     /// Makes the item's signal the current one, and remembers which of its layers the user chose.
     void SetCurrentItem(const CInputsVideoItem* pItem);
@@ -140,6 +140,8 @@ private:
     mutable bool m_bStackChanged = true; ///< m_listTopmostFirst is to be sorted again
     QSet<CInputsVideoItem*> m_setFramed; ///< with a new frame to paint
     QTimer* m_pFrameTimer = nullptr;
-    SSignalLayerKey m_currentLayer; ///< that the user chose last
-    QPointer<QMenu> m_pMenu;        ///< while it is open
+    // Of the signal that the user chose last, the layers chosen: the one clicked, or those that a drop placed.
+    SSignalMask m_chosenMask;
+    QSet<QUuid> m_chosenLayers;
+    QPointer<QMenu> m_pMenu; ///< while it is open
 };

@@ -3,12 +3,14 @@
 #include "InputsVideoItem.h"
 #include "InputsView.h"
 #include "InputsViewDataSendThread.h"
+#include "RuntimeControl.h"
 #include "SignalDrag.h"
 
 #include <QDropEvent>
 #include <QMimeData>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -59,14 +61,21 @@ void CInputsView::PlaceSignals(const QList<SDraggedSignal>& dragged, QPoint view
     layout.nMode = kFreeSignalLayout;
     // The store's layout is written only after the last entry, so all of them share one z order.
     const int nZOrder = GetZOrderAbove(m_store.GetLayout(), m_store.GetPlacedLayers());
+    // When the current signal is among them, the rebuild keeps the new layers selected, not all of that signal's.
+    const SSignalMask current = g_pRuntimeControl->GetCurrentSignal();
+    QSet<QUuid> placedCurrent;
     BeginAddingItems();
     for (const SDraggedSignal& entry : dragged.mid(0, kMaxSignalsPerDrop)) {
         layout.masks.push_back(entry.mask);
         const SInputSignalLayer layer = MakeDroppedLayer(entry, viewPos, nZOrder);
         g_pInputSignalControl->AddSignalLayer(layer.id, layer, true);
+        if (entry.mask == current)
+            placedCurrent.insert(layer.id);
         AddVideoItem(entry.mask, layer, g_pInputSignalControl->GetSignalName(entry.mask), true);
     }
     EndAddingItems();
+    if (!placedCurrent.isEmpty())
+        std::tie(m_chosenMask, m_chosenLayers) = std::tie(current, placedCurrent);
     m_store.SetLayout(layout);
     g_pInputSignalControl->SetSignalLayout(layout);
     ShowCutDrop(dragged.size() > kMaxSignalsPerDrop ? dragged.size() : 0);

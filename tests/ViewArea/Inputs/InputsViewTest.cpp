@@ -568,9 +568,12 @@ private slots:
     // after a change in the controls has rebuilt the items.
     void aSignalDroppedTwiceShowsBothLayers()
     {
+        g_pRuntimeControl->SetCurrentSignal(kHdmi); // as the host's list does when the drag starts
         QVERIFY(Drop(EncodeEntry(kHdmi), {300, 300}));
         const QRect second(300, 300, 700, 300);
         QCOMPARE(Rects(kHdmi), (QList<QRect>{kHdmiRect, second}));
+        const QList<QUuid> placed = Signals().GetSignalLayerIds(kHdmi);
+        QVERIFY(ItemOfLayer(placed.at(1))->isSelected() && !ItemOfLayer(placed.at(0))->isSelected());
         Click({900, 550});
         Signals().SetSignalLayerRect(kUhd, {600, 20, 100, 50});
         QCOMPARE(Rects(kHdmi), (QList<QRect>{kHdmiRect, second}));
