@@ -24,7 +24,7 @@ constexpr QColor kCanvasColor(87, 91, 102);
 constexpr double kCanvasZ = -1.0;
 constexpr double kBorderZ = 101.0;
 
-/// How many opaque items a paint looks for others under: enough for any stack, and a bound on a spread of thousands.
+/// How many opaque items the search looks for others under: enough for any stack, and a bound on a spread of thousands.
 constexpr int kMaxCovers = 64;
 
 /// Often enough for the previews' own rate.
