@@ -396,6 +396,27 @@ private slots:
         QCOMPARE(Rect(kUhd), kUhdRect.translated(200, 0));
     }
 
+    // A signal wholly under an opaque one is hidden, so that paints and searches pass over it; a band still selects it.
+    void aBandSelectsWhatLiesUnderAnotherSignal()
+    {
+        Signals().PlaceSignal(kDisplayPort, {kHdmiRect.x(), kHdmiRect.y(), kHdmiRect.width(), kHdmiRect.height()});
+        QCOMPARE(Rect(kDisplayPort), kHdmiRect);
+        QVERIFY(!Item(kHdmi)->isVisible() && Item(kUhd)->isVisible());
+        Drag({20, 20}, {900, 550});
+        QVERIFY(Item(kHdmi)->isSelected() && Item(kUhd)->isSelected() && Item(kDisplayPort)->isSelected());
+        QTest::keyClick(View(), Qt::Key_Delete);
+        m_pWall->Settle();
+        QVERIFY(Signals().GetSignalLayout().masks.empty());
+
+        Signals().PlaceSignal(kHdmi, {0, 0, 100, 100});
+        Signals().PlaceSignal(kUhd, {0, 0, 100, 100});
+        QCOMPARE(Rect(kUhd), QRect(0, 0, 100, 100));
+        QVERIFY(!Item(kHdmi)->isVisible());
+        Drag({50, 50}, {250, 50}); // what it leaves comes to light
+        QCOMPARE(Rect(kUhd), QRect(200, 0, 100, 100));
+        QVERIFY(Item(kHdmi)->isVisible());
+    }
+
     void aLockedSignalStays()
     {
         Signals().SetSignalLayerRect(kUhd, {500, 5, 300, 200});
