@@ -84,24 +84,25 @@ class CInputsViewTest : public QObject
     QPoint At(QPoint scenePos) const { return View()->mapFromScene(scenePos); }
     CSimInputSignalControl& Signals() const { return m_pWall->Sim().InputSignals(); }
 
-    CInputsVideoItem* Item(const SSignalMask& mask) const
+    /// The topmost video item that matches.
+    CInputsVideoItem* FindItem(const std::function<bool(const CInputsVideoItem&)>& matches) const
     {
         for (QGraphicsItem* pItem : View()->items()) {
             auto* pVideo = qgraphicsitem_cast<CInputsVideoItem*>(pItem);
-            if (pVideo && pVideo->GetSignalMask() == mask)
+            if (pVideo && matches(*pVideo))
                 return pVideo;
         }
         return nullptr;
     }
 
+    CInputsVideoItem* Item(const SSignalMask& mask) const
+    {
+        return FindItem([&mask](const CInputsVideoItem& item) { return item.GetSignalMask() == mask; });
+    }
+
     CInputsVideoItem* ItemOfLayer(const QUuid& id) const
     {
-        for (QGraphicsItem* pItem : View()->items()) {
-            auto* pVideo = qgraphicsitem_cast<CInputsVideoItem*>(pItem);
-            if (pVideo && pVideo->GetLayerId() == id)
-                return pVideo;
-        }
-        return nullptr;
+        return FindItem([&id](const CInputsVideoItem& item) { return item.GetLayerId() == id; });
     }
 
     /// The rectangles of the signal's layers, oldest first, once the control and the view agree on each, with an item
