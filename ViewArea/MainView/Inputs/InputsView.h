@@ -3,8 +3,13 @@
 #include "InputsViewData.h"
 
 #include <QGraphicsView>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
+
+#include <map>
+#include <set>
+#include <vector>
 
 class CGraphicsScene;
 class CInputsSelectBorder;
@@ -113,6 +118,18 @@ private:
     void BringToFront(CInputsVideoItem* pItem);
     void SendToBack(CInputsVideoItem* pItem);
     void DeleteSelectedLayers();
+    /// Of each signal, the ranks of the layers removed. Each layer leaves its own place: a signal's n-th place in the
+    /// layout belongs to its n-th layer. Keyed by all five fields, which tells apart what the masks' equality does not.
+    std::map<SSignalMask, std::set<int>> RemoveSelectedLayers() const;
+    static void DropPlaces(std::vector<SSignalMask>& masks, const std::map<SSignalMask, std::set<int>>& removed);
+    /// A signal's layers as the control lists them, and the rank of each.
+    struct SLayersOfSignal
+    {
+        explicit SLayersOfSignal(const QList<QUuid>& layerIds);
+
+        QList<QUuid> ids; ///< oldest first
+        QHash<QUuid, int> ranks;
+    };
     /// By the item's layer; by its signal when it shows none.
     bool MoveLayer(const CInputsVideoItem& item, bool bToFront) const;
     void SetLayerLock(const CInputsVideoItem& item) const;

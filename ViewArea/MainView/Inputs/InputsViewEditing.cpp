@@ -6,6 +6,7 @@
 #include "InputsViewDataSendThread.h"
 #include "RuntimeControl.h"
 
+#include <QHash>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -193,35 +194,53 @@ void CInputsView::SendToBack(CInputsVideoItem* pItem)
 
 void CInputsView::DeleteSelectedLayers()
 {
-    // Each layer leaves its own place: a signal's n-th place in the layout belongs to its n-th layer.
-    std::map<SSignalMask, std::set<int>> removedRanks; // tells apart what the masks' equality does not
-    for (const CInputsVideoItem* pItem : GetSelectedItems()) {
-        const SSignalMask mask = pItem->GetSignalMask();
-        const QList<QUuid> ids = g_pInputSignalControl->GetSignalLayerIds(mask);
-        // An item of a layer that is gone removes nothing.
-        const QUuid id = pItem->GetLayerId().isNull()        ? ids.value(0)
-                         : ids.contains(pItem->GetLayerId()) ? pItem->GetLayerId()
-                                                             : QUuid();
-        if (id.isNull() || removedRanks[mask].count(ids.indexOf(id)) != 0)
-            continue;
-        g_pInputSignalControl->MoveLayer(id, true);
-        g_pInputSignalControl->RemoveSignalLayer(id, true);
-        removedRanks[mask].insert(ids.indexOf(id));
-    }
-    if (std::all_of(removedRanks.cbegin(), removedRanks.cend(), [](const auto& ranks) { return ranks.second.empty(); }))
+    const std::map<SSignalMask, std::set<int>> removed = RemoveSelectedLayers();
+    if (removed.empty())
         return;
-
     SInputSignalLayout layout = g_pInputSignalControl->GetSignalLayout();
     layout.nMode = kFreeSignalLayout;
-    std::map<SSignalMask, int> ranks;
-    const auto isRemoved = [&](const SSignalMask& mask) {
-        const auto it = removedRanks.find(mask);
-        const int nRank = ranks[mask]++;
-        return it != removedRanks.cend() && it->second.count(nRank) != 0;
-    };
-    layout.masks.erase(std::remove_if(layout.masks.begin(), layout.masks.end(), isRemoved), layout.masks.end());
+    DropPlaces(layout.masks, removed);
     g_pInputSignalControl->SetSignalLayout(layout);
     LetGoOfItem();
+}
+
+std::map<SSignalMask, std::set<int>> CInputsView::RemoveSelectedLayers() const
+{
+    std::map<SSignalMask, std::set<int>> removed;
+    std::map<SSignalMask, SLayersOfSignal> layersOf; // read once per signal, however many of its layers are selected
+    for (const CInputsVideoItem* pItem : GetSelectedItems()) {
+        const SSignalMask mask = pItem->GetSignalMask();
+        auto it = layersOf.find(mask);
+        if (it == layersOf.end())
+            it = layersOf.emplace(mask, SLayersOfSignal(g_pInputSignalControl->GetSignalLayerIds(mask))).first;
+        const SLayersOfSignal& layers = it->second;
+        // An item of a layer that is gone removes nothing.
+        const int nRank = pItem->GetLayerId().isNull() ? (layers.ids.isEmpty() ? -1 : 0)
+                                                       : layers.ranks.value(pItem->GetLayerId(), -1);
+        if (nRank < 0 || !removed[mask].insert(nRank).second)
+            continue;
+        g_pInputSignalControl->MoveLayer(layers.ids.at(nRank), true);
+        g_pInputSignalControl->RemoveSignalLayer(layers.ids.at(nRank), true);
+    }
+    return removed;
+}
+
+CInputsView::SLayersOfSignal::SLayersOfSignal(const QList<QUuid>& layerIds)
+    : ids(layerIds)
+{
+    for (int i = 0; i < ids.size(); ++i)
+        ranks.insert(ids.at(i), i);
+}
+
+void CInputsView::DropPlaces(std::vector<SSignalMask>& masks, const std::map<SSignalMask, std::set<int>>& removed)
+{
+    std::map<SSignalMask, int> ranks;
+    const auto isRemoved = [&](const SSignalMask& mask) {
+        const auto it = removed.find(mask);
+        const int nRank = ranks[mask]++;
+        return it != removed.cend() && it->second.count(nRank) != 0;
+    };
+    masks.erase(std::remove_if(masks.begin(), masks.end(), isRemoved), masks.end());
 }
 
 bool CInputsView::MoveLayer(const CInputsVideoItem& item, bool bToFront) const
