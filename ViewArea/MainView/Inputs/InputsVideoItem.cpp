@@ -77,7 +77,6 @@ void CInputsVideoItem::ReleasePreview()
     m_pPreviewThread->wait();
     m_pPreviewWork.reset();
     m_pPreviewThread.reset();
-    m_bWasOpaque = true;
     update(); // for the placeholder
 }
 
@@ -95,9 +94,6 @@ void CInputsVideoItem::UpdateImage()
         emit FrameArrived();
     else
         update();
-    const bool bOpaque = IsOpaque();
-    if (std::exchange(m_bWasOpaque, bOpaque) != bOpaque)
-        emit OpacityChanged();
 }
 
 void CInputsVideoItem::SetCovered(bool bCovered)

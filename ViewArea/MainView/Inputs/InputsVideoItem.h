@@ -47,10 +47,12 @@ public:
     /// hidden too, so that a paint or a search of the scene passes over it at no cost.
     void SetCovered(bool bCovered);
     bool IsCovered() const { return m_bCovered; }
+    /// Whether IsOpaque answers otherwise than when the view last sought the covered items: a frame, or the loss of
+    /// the last one, or a new scale mode.
+    bool HasOpacityChanged() const { return IsOpaque() != m_bCountedOpaque; }
+    void CountOpacity() { m_bCountedOpaque = IsOpaque(); }
 
 signals:
-    /// A new frame changed whether the item is opaque.
-    void OpacityChanged();
     /// A new frame waits to be painted. Without a receiver, the item repaints itself at once.
     void FrameArrived();
 
@@ -98,7 +100,7 @@ private:
     QString m_strName;
     bool m_bUpdating = false;
     bool m_bCovered = false;
-    bool m_bWasOpaque = true; ///< at the last frame
+    bool m_bCountedOpaque = true;
 };
 
 /// The signal's resolution, with 3840 x 2160 standing in for what the control does not know.

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -243,6 +244,7 @@ void CInputsView::AddVideoItem(const SSignalMask& mask, const SInputSignalLayer&
 void CInputsView::RemoveVideoItems()
 {
     m_setFramed.clear();
+    m_listPreviewed.clear();
     m_listTopmostFirst.clear();
     m_bStackChanged = true;
     m_pScene->clearSelection();
@@ -287,28 +289,25 @@ void CInputsView::UpdatePreviews()
         pItem->ReleasePreview();
     for (CInputsVideoItem* pItem : shown) {
         pItem->StartPreview();
-        connect(pItem, &CInputsVideoItem::OpacityChanged, this, &CInputsView::UpdateCoveredItemsLater,
-                Qt::UniqueConnection);
         connect(pItem, &CInputsVideoItem::FrameArrived, this, &CInputsView::QueueFrame, Qt::UniqueConnection);
     }
+    m_listPreviewed = shown;
     // A new preview is as opaque as the placeholder until its first frame, so what was covered still is.
-    for (int i = 0; i < items.size(); ++i)
-        items.at(i)->SetCovered(covered[std::size_t(i)]);
+    SetCoveredItems(items, covered);
 }
 
 void CInputsView::UpdateCoveredItems()
 {
-    m_bCoverUpdateQueued = false;
     const QList<CInputsVideoItem*> items = GetItemsTopmostFirst();
-    const std::vector<bool> covered = FindCoveredItems(items);
-    for (int i = 0; i < items.size(); ++i)
-        items.at(i)->SetCovered(covered[std::size_t(i)]);
+    SetCoveredItems(items, FindCoveredItems(items));
 }
 
-void CInputsView::UpdateCoveredItemsLater()
+void CInputsView::SetCoveredItems(const QList<CInputsVideoItem*>& items, const std::vector<bool>& covered)
 {
-    if (!std::exchange(m_bCoverUpdateQueued, true))
-        QMetaObject::invokeMethod(this, &CInputsView::UpdateCoveredItems, Qt::QueuedConnection);
+    for (int i = 0; i < items.size(); ++i)
+        items.at(i)->SetCovered(covered[std::size_t(i)]);
+    for (CInputsVideoItem* pItem : qAsConst(m_listPreviewed))
+        pItem->CountOpacity();
 }
 
 void CInputsView::QueueFrame()
@@ -434,6 +433,15 @@ void CInputsView::hideEvent(QHideEvent* event)
     ShowCutDrop(0);
     m_pViewThread->GetWorker()->PauseThread();
     QGraphicsView::hideEvent(event);
+}
+
+void CInputsView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    // Only an item with a preview changes its opacity by itself, so a paint asks only them.
+    if (std::any_of(m_listPreviewed.cbegin(), m_listPreviewed.cend(),
+                    std::mem_fn(&CInputsVideoItem::HasOpacityChanged)))
+        UpdateCoveredItems();
+    QGraphicsView::drawBackground(painter, rect);
 }
 
 void CInputsView::changeEvent(QEvent* event)

@@ -66,6 +66,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
     void InitScene();
@@ -92,10 +93,11 @@ private:
     /// Gives the previews to the topmost items in sight, then to the topmost of the others, and takes them from the
     /// rest; then hides what lies under others.
     void UpdatePreviews();
-    /// After every change of the arrangement: a stack of many signals would otherwise fill the same pixels once per
-    /// signal, and every paint, search and hover would go through all of them.
+    /// After every change of the arrangement, and before a paint when a preview changed its opacity: a stack of many
+    /// signals would otherwise fill the same pixels once per signal, and every paint, search and hover would go
+    /// through all of them.
     void UpdateCoveredItems();
-    void UpdateCoveredItemsLater();
+    void SetCoveredItems(const QList<CInputsVideoItem*>& items, const std::vector<bool>& covered);
     /// Of the item that sent it. Every paint goes through all items, also the hidden ones, so the new frames of all
     /// previews are painted together, at most every kPreviewRepaintMs.
     void QueueFrame();
@@ -152,7 +154,7 @@ private:
     int m_nUnappliedChanges = 0; ///< EnInputViewDataTypes bits
     int m_nCutDropSize = 0;      ///< of the last drop, when it was cut; until the next drop or until the view is left
     bool m_bAddingItems = false;
-    bool m_bCoverUpdateQueued = false;
+    QList<CInputsVideoItem*> m_listPreviewed; ///< those given a preview
     mutable QList<CInputsVideoItem*> m_listTopmostFirst;
     mutable bool m_bStackChanged = true; ///< m_listTopmostFirst is to be sorted again
     QSet<CInputsVideoItem*> m_setFramed; ///< with a new frame to paint
