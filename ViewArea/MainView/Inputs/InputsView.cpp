@@ -28,8 +28,9 @@ constexpr double kBorderZ = 101.0;
 /// How many opaque items the search looks for others under: enough for any stack, and a bound on a spread of thousands.
 constexpr int kMaxCovers = 64;
 
-/// Often enough for the previews' own rate.
-constexpr int kPreviewRepaintMs = 50;
+/// Every paint still goes once through all items, the hidden ones too, so the previews repaint at most ten times a
+/// second, together.
+constexpr int kPreviewRepaintMs = 100;
 
 /// The share of the scene that fitting cuts off on every side, which leaves a tenth of the canvas around it.
 constexpr double kFitInset = 0.3;
@@ -437,9 +438,11 @@ void CInputsView::hideEvent(QHideEvent* event)
 
 void CInputsView::drawBackground(QPainter* painter, const QRectF& rect)
 {
-    // Only an item with a preview changes its opacity by itself, so a paint asks only them.
-    if (std::any_of(m_listPreviewed.cbegin(), m_listPreviewed.cend(),
-                    std::mem_fn(&CInputsVideoItem::HasOpacityChanged)))
+    // Only an item with a preview changes its opacity by itself, and only one in sight covers others.
+    const auto hasChanged = [](const CInputsVideoItem* pItem) {
+        return pItem->isVisible() && pItem->HasOpacityChanged();
+    };
+    if (std::any_of(m_listPreviewed.cbegin(), m_listPreviewed.cend(), hasChanged))
         UpdateCoveredItems();
     QGraphicsView::drawBackground(painter, rect);
 }
