@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMimeData>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -28,6 +31,10 @@ constexpr qint64 kClickTimeoutMs = 10000;
 constexpr qint64 kWarmUpMs = 1000;
 
 constexpr double kKiBPerMB = 1024.0;
+
+// Idle among many layers, with every live preview running: the share of a core that the GUI thread may use.
+constexpr double kMaxIdleCorePercent = 10.0;
+constexpr qint64 kIdleMs = 2000;
 
 /// Read from the system: Linux only, else zero.
 struct SProcessFigures
@@ -268,8 +275,54 @@ void InputsRebuild(benchmark::State& state)
     }
 }
 
+/// The processor time that the calling thread has spent, in milliseconds.
+double GetThreadCpuMs()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// Waits in the event loop for that long, as an application does between the user's inputs.
+void Rest(qint64 nMs)
+{
+    QEventLoop loop;
+    QTimer::singleShot(nMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+/// With that many layers in the controls, one above the other, of the processor's signals in turn: the share of a core
+/// that the GUI thread uses while the user does nothing and the live previews run, and then the slowest click.
+void InputsIdle(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto iteration : state) {
+        CInputsWall wall;
+        CSimInputSignalControl& inputs = wall.Sim().InputSignals();
+        QList<SSignalMask> sources = inputs.GetSignals();
+        sources.erase(std::remove_if(sources.begin(), sources.end(),
+                                     [&inputs](const SSignalMask& mask) { return !inputs.IsSignalValid(mask); }),
+                      sources.end());
+        const int nCount = static_cast<int>(state.range(0));
+        for (int i = 0; i < nCount; ++i)
+            inputs.PlaceSignal(sources.at(i % sources.size()),
+                               {kDropPoint.x(), kDropPoint.y(), kCanvasSize.width() - kDropPoint.x(),
+                                kCanvasSize.height() - kDropPoint.y()});
+        wall.Settle();
+        Idle(kWarmUpMs);
+
+        const double dStartMs = GetThreadCpuMs();
+        Rest(kIdleMs);
+        const double dIdlePercent = (GetThreadCpuMs() - dStartMs) * 100.0 / kIdleMs;
+        state.counters["idle_core_percent"] = dIdlePercent;
+        WatchPlacedSignals(state, wall, std::size_t(nCount));
+        if (dIdlePercent >= kMaxIdleCorePercent)
+            state.SkipWithError(QString("Idle, the GUI thread used %1 % of a core").arg(dIdlePercent).toUtf8());
+    }
+}
+
 BENCHMARK(InputsDrop)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(InputsClick)->Arg(CInputsView::kMaxLivePreviews)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(InputsRebuild)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(InputsIdle)->Arg(20000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

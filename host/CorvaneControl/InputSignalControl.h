@@ -3,6 +3,7 @@
 #include "ObservableControl.h"
 #include "SignalRecords.h"
 
+#include <QList>
 #include <QString>
 
 /// The processor's input signals and their layers on the canvas.
@@ -34,6 +35,18 @@ public:
     /// To the front or the back; false when the layer did not move.
     virtual bool MoveSignalLayer(SSignalMask mask, bool bToFront) = 0;
     virtual void SetSignalLayerLock(SSignalMask mask, bool bLocked) = 0;
+
+    // A signal may be placed more than once, each time with a layer of its own; the operations above name its oldest.
+    // These name one layer by its id. A control that leaves them alone knows only the layer that the mask names, and
+    // passes the edit to that signal's.
+
+    /// Every layer of the signal, oldest first: the first is the one that GetSignalLayerId names, and each belongs to
+    /// the signal's place in the layout of the same rank.
+    virtual QList<QUuid> GetSignalLayerIds(SSignalMask mask) const;
+    virtual void SetLayerRect(const QUuid& id, SSignalRect rect);
+    /// To the front or the back; false when the layer did not move.
+    virtual bool MoveLayer(const QUuid& id, bool bToFront);
+    virtual void SetLayerLock(const QUuid& id, bool bLocked);
 };
 
 extern CORVANECONTROL_EXPORT CInputSignalControl* g_pInputSignalControl;

@@ -42,6 +42,17 @@ const SInputSignalLayer* CSignalLayerTable::Find(const SSignalMask& mask) const
     return it == m_byMask.constEnd() ? nullptr : &m_layers.at(*it->cbegin());
 }
 
+QList<QUuid> CSignalLayerTable::GetIds(const SSignalMask& mask) const
+{
+    QList<QUuid> ids;
+    const auto it = m_byMask.constFind(SSignalKey(mask));
+    if (it == m_byMask.constEnd())
+        return ids;
+    for (const quint64 nOrder : *it)
+        ids.append(m_layers.at(nOrder).id);
+    return ids;
+}
+
 int CSignalLayerTable::GetHighestZOrder() const
 {
     return m_zOrderCounts.isEmpty() ? 0 : m_zOrderCounts.lastKey();

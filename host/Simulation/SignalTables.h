@@ -42,6 +42,8 @@ public:
     /// Null when there is none.
     const SInputSignalLayer* Find(const QUuid& id) const;
     const SInputSignalLayer* Find(const SSignalMask& mask) const;
+    /// Of every layer of the signal, oldest first.
+    QList<QUuid> GetIds(const SSignalMask& mask) const;
     /// 0 without layers.
     int GetHighestZOrder() const;
 
@@ -54,6 +56,13 @@ public:
     {
         const auto it = m_byMask.constFind(SSignalKey(mask));
         return it != m_byMask.constEnd() && EditAt(*it->cbegin(), edit);
+    }
+    /// Edits the layer with that id; its id and signal stay as they are.
+    template <typename Fn>
+    bool Edit(const QUuid& id, Fn edit)
+    {
+        const auto it = m_byId.constFind(id);
+        return it != m_byId.constEnd() && EditAt(*it, edit);
     }
     /// Edits every layer in turn; ids and signals stay as they are.
     template <typename Fn>

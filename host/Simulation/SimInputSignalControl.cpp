@@ -142,28 +142,35 @@ void CSimInputSignalControl::SetSignalLayerRect(SSignalMask mask, SSignalRect re
 
 bool CSimInputSignalControl::MoveSignalLayer(SSignalMask mask, bool bToFront)
 {
-    return Change([&] {
-        CSignalLayerTable& layers = m_equipment.signalLayers;
-        const SInputSignalLayer* pMoved = layers.Find(mask);
-        std::vector<const SInputSignalLayer*> stack;
-        for (const auto& [nOrder, layer] : layers.GetAll()) {
-            if (&layer != pMoved)
-                stack.push_back(&layer);
-        }
-        if (!pMoved || stack.empty())
-            return false;
+    return Change([&] { return MoveLayerAt(m_equipment.signalLayers.Find(mask), bToFront); });
+}
 
-        std::stable_sort(stack.begin(), stack.end(), [](auto* pA, auto* pB) { return pA->nZOrder < pB->nZOrder; });
-        if (bToFront ? pMoved->nZOrder > stack.back()->nZOrder : pMoved->nZOrder < stack.front()->nZOrder)
-            return false;
+bool CSimInputSignalControl::MoveLayer(const QUuid& id, bool bToFront)
+{
+    return Change([&] { return MoveLayerAt(m_equipment.signalLayers.Find(id), bToFront); });
+}
 
-        stack.insert(bToFront ? stack.end() : stack.begin(), pMoved);
-        QHash<QUuid, int> zOrders;
-        for (const SInputSignalLayer* pLayer : stack)
-            zOrders.insert(pLayer->id, zOrders.size());
-        layers.EditAll([&](SInputSignalLayer& layer) { layer.nZOrder = zOrders.value(layer.id); });
-        return true;
-    });
+bool CSimInputSignalControl::MoveLayerAt(const SInputSignalLayer* pMoved, bool bToFront)
+{
+    CSignalLayerTable& layers = m_equipment.signalLayers;
+    std::vector<const SInputSignalLayer*> stack;
+    for (const auto& [nOrder, layer] : layers.GetAll()) {
+        if (&layer != pMoved)
+            stack.push_back(&layer);
+    }
+    if (!pMoved || stack.empty())
+        return false;
+
+    std::stable_sort(stack.begin(), stack.end(), [](auto* pA, auto* pB) { return pA->nZOrder < pB->nZOrder; });
+    if (bToFront ? pMoved->nZOrder > stack.back()->nZOrder : pMoved->nZOrder < stack.front()->nZOrder)
+        return false;
+
+    stack.insert(bToFront ? stack.end() : stack.begin(), pMoved);
+    QHash<QUuid, int> zOrders;
+    for (const SInputSignalLayer* pLayer : stack)
+        zOrders.insert(pLayer->id, zOrders.size());
+    layers.EditAll([&](SInputSignalLayer& layer) { layer.nZOrder = zOrders.value(layer.id); });
+    return true;
 }
 
 void CSimInputSignalControl::SetSignalLayerLock(SSignalMask mask, bool bLocked)
@@ -171,6 +178,25 @@ void CSimInputSignalControl::SetSignalLayerLock(SSignalMask mask, bool bLocked)
     Change([&] {
         return m_equipment.signalLayers.Edit(mask, [&](SInputSignalLayer& layer) { layer.bLocked = bLocked; });
     });
+}
+
+QList<QUuid> CSimInputSignalControl::GetSignalLayerIds(SSignalMask mask) const
+{
+    const std::lock_guard lock(m_state.mutex);
+    return m_equipment.signalLayers.GetIds(mask);
+}
+
+void CSimInputSignalControl::SetLayerRect(const QUuid& id, SSignalRect rect)
+{
+    Change([&] {
+        return m_equipment.signalLayers.Edit(id, [&](SInputSignalLayer& layer) { layer = WithRect(layer, rect); });
+    });
+}
+
+void CSimInputSignalControl::SetLayerLock(const QUuid& id, bool bLocked)
+{
+    Change(
+        [&] { return m_equipment.signalLayers.Edit(id, [&](SInputSignalLayer& layer) { layer.bLocked = bLocked; }); });
 }
 
 SInputSource CSimInputSignalControl::GetSource(SSignalMask mask) const

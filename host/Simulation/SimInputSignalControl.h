@@ -38,12 +38,19 @@ public:
     int GetSignalLayerZOrder(SSignalMask mask) const override { return GetLayer(mask).nZOrder; }
     bool MoveSignalLayer(SSignalMask mask, bool bToFront) override;
     void SetSignalLayerLock(SSignalMask mask, bool bLocked) override;
+    QList<QUuid> GetSignalLayerIds(SSignalMask mask) const override;
+    void SetLayerRect(const QUuid& id, SSignalRect rect) override;
+    bool MoveLayer(const QUuid& id, bool bToFront) override;
+    void SetLayerLock(const QUuid& id, bool bLocked) override;
 
 private:
     /// Not valid when the signal is unknown.
     SInputSource GetSource(SSignalMask mask) const;
     /// With a null id when the signal has no layer.
     SInputSignalLayer GetLayer(SSignalMask mask) const;
+
+    /// With the state's lock held; false when there is no such layer or it is at that end already.
+    bool MoveLayerAt(const SInputSignalLayer* pMoved, bool bToFront);
 
     template <typename T>
     void SetSourceField(SSignalMask mask, T SInputSource::*pField, const T& value);

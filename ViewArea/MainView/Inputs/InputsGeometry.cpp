@@ -44,7 +44,7 @@ void LimitRightHandle(QRect& rect, int& nX, const QRectF& canvas, SAspectRatio a
     nX = std::min(nX, Trunc(canvas.right()));
     if (aspect.IsFree())
         return;
-    nX = std::max(nX, rect.left() + aspect.GetWidth(nMinHeight));
+    nX = std::max(nX, rect.left() + aspect.GetWidthReaching(nMinHeight));
     int nHeight = aspect.GetHeight(nX - rect.left());
     if (rect.top() + nHeight > canvas.bottom()) {
         nHeight = Trunc(canvas.bottom()) - rect.top();
@@ -86,7 +86,7 @@ void LimitLeftHandle(QRect& rect, int& nX, const QRectF& canvas, SAspectRatio as
     nX = std::max({nX, Trunc(canvas.left()), Trunc(rect.right() - canvas.width())});
     if (aspect.IsFree())
         return;
-    nX = std::min(nX, rect.right() + 1 - aspect.GetWidth(nMinHeight));
+    nX = std::min(nX, rect.right() + 1 - aspect.GetWidthReaching(nMinHeight));
     int nHeight = aspect.GetHeight(rect.right() + 1 - nX);
     if (rect.bottom() + 1 - nHeight < canvas.top()) {
         nHeight = rect.bottom() + 1 - Trunc(canvas.top());

@@ -20,6 +20,11 @@ struct SAspectRatio
     bool IsFree() const { return nWidth == 0; }
     int GetHeight(int nOfWidth) const { return static_cast<int>(qint64(nOfWidth) * nHeight / nWidth); }
     int GetWidth(int nOfHeight) const { return static_cast<int>(qint64(nOfHeight) * nWidth / nHeight); }
+    /// The narrowest width whose height, cut as GetHeight cuts it, is at least that.
+    int GetWidthReaching(int nOfHeight) const
+    {
+        return static_cast<int>((qint64(nOfHeight) * nWidth + nHeight - 1) / nHeight);
+    }
 };
 
 /// For an EnSignalAspectRatio; an unknown one keeps a square.

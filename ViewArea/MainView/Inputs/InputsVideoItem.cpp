@@ -8,6 +8,9 @@
 #include "RuntimeControl.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QMetaMethod>
+
+#include <utility>
 
 namespace {
 
@@ -83,6 +86,20 @@ void CInputsVideoItem::SetSignalMask(const SSignalMask& mask)
     if (m_pPreviewWork)
         m_pPreviewWork->SetSignal(mask);
     update();
+}
+
+void CInputsVideoItem::UpdateImage()
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&CInputsVideoItem::FrameArrived)))
+        emit FrameArrived();
+    else
+        update();
+}
+
+void CInputsVideoItem::SetCovered(bool bCovered)
+{
+    m_bCovered = bCovered;
+    setVisible(!bCovered || isSelected());
 }
 
 void CInputsVideoItem::DealSignalImage(SSignalMask mask, QImage image)
@@ -190,7 +207,9 @@ void CInputsVideoItem::ReportRect(QPointF topLeft) const
     if (m_bUpdating || GetLock())
         return;
     CInputsViewData* pStore = CInputsViewData::GetInstance();
-    pStore->SetData(INPUT_VIEW_LAYER, QVariant::fromValue(m_mask), QRectF(topLeft, boundingRect().size()));
+    const QVariant layer =
+        m_layerId.isNull() ? QVariant::fromValue(m_mask) : QVariant::fromValue(SSignalLayerKey{m_mask, m_layerId});
+    pStore->SetData(INPUT_VIEW_LAYER, layer, QRectF(topLeft, boundingRect().size()));
 
     SInputSignalLayout layout = pStore->GetLayout();
     if (layout.nMode == kFreeSignalLayout)

@@ -34,15 +34,29 @@ public:
     /// Waits for the preview thread to end and releases it. The destructor does this too.
     void ReleasePreview();
     SSignalMask GetSignalMask() const { return m_mask; }
+    /// The layer that the item shows: a signal placed twice has two, each with an item of its own.
+    void SetLayerId(const QUuid& id) { m_layerId = id; }
+    QUuid GetLayerId() const { return m_layerId; }
     /// For the label and the tooltip.
     void SetSignalName(const QString& strName) { m_strName = strName; }
     /// While set, moves and stretches are not reported as edits.
     void SetUpdating(bool bUpdating) { m_bUpdating = bUpdating; }
     /// Whether the item paints every pixel of its rectangle.
     bool IsOpaque() const;
-    /// While set, the item paints nothing, since the view found it under an opaque one.
-    void SetCovered(bool bCovered) { m_bCovered = bCovered; }
+    /// While set, the item paints nothing, since the view found it under an opaque one. Unless it is selected, it is
+    /// hidden too, so that a paint or a search of the scene passes over it at no cost.
+    void SetCovered(bool bCovered);
+    bool IsCovered() const { return m_bCovered; }
+    /// Whether IsOpaque answers otherwise than when the view last sought the covered items: a frame, or the loss of
+    /// the last one, or a new scale mode.
+    bool HasOpacityChanged() const { return IsOpaque() != m_bCountedOpaque; }
+    void CountOpacity() { m_bCountedOpaque = IsOpaque(); }
 
+signals:
+    /// A new frame waits to be painted. Without a receiver, the item repaints itself at once.
+    void FrameArrived();
+
+public:
     /// The tooltip stands in for the label while that does not fit.
     void SizeChange() override;
     int type() const override { return Type; }
@@ -64,7 +78,7 @@ protected:
 private:
     /// Runs on the preview thread.
     static void DealSignalImage(SSignalMask mask, QImage image);
-    void UpdateImage() { update(); }
+    void UpdateImage();
     /// None outside a scene with a canvas.
     std::optional<QRectF> GetCanvasRect() const;
     void ReportRect(QPointF topLeft) const;
@@ -82,9 +96,11 @@ private:
     std::unique_ptr<QThread> m_pPreviewThread;
     std::unique_ptr<CInputShowWork> m_pPreviewWork;
     SSignalMask m_mask;
+    QUuid m_layerId;
     QString m_strName;
     bool m_bUpdating = false;
     bool m_bCovered = false;
+    bool m_bCountedOpaque = true;
 };
 
 /// The signal's resolution, with 3840 x 2160 standing in for what the control does not know.

@@ -11,8 +11,10 @@
 #include "Zoom.h"
 
 #include <QMenu>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -23,8 +25,12 @@ constexpr QColor kCanvasColor(87, 91, 102);
 constexpr double kCanvasZ = -1.0;
 constexpr double kBorderZ = 101.0;
 
-/// How many opaque items a paint looks for others under: enough for any stack, and a bound on a spread of thousands.
+/// How many opaque items the search looks for others under: enough for any stack, and a bound on a spread of thousands.
 constexpr int kMaxCovers = 64;
+
+/// Every paint still goes once through all items, the hidden ones too, so the previews repaint at most ten times a
+/// second, together.
+constexpr int kPreviewRepaintMs = 100;
 
 /// The share of the scene that fitting cuts off on every side, which leaves a tenth of the canvas around it.
 constexpr double kFitInset = 0.3;
@@ -36,7 +42,8 @@ std::vector<bool> FindCoveredItems(const QList<CInputsVideoItem*>& items)
     covered.reserve(std::size_t(items.size()));
     QVector<QRectF> covers; // of opaque items above, each outside the others
     for (const CInputsVideoItem* pItem : items) {
-        const QRectF rect = pItem->sceneBoundingRect();
+        // The items are neither rotated nor scaled.
+        const QRectF rect(pItem->pos(), pItem->boundingRect().size());
         const bool bCovered =
             std::any_of(covers.cbegin(), covers.cend(), [&rect](const QRectF& cover) { return cover.contains(rect); });
         covered.push_back(bCovered);
@@ -84,6 +91,14 @@ void CInputsView::InitScene()
 
     SetCanvasSize(kInitialCanvasSize);
     connect(m_pScene, &QGraphicsScene::selectionChanged, this, &CInputsView::DealSelectionChanged);
+    m_pFrameTimer = new QTimer(this);
+    m_pFrameTimer->setSingleShot(true);
+    m_pFrameTimer->setInterval(kPreviewRepaintMs);
+    connect(m_pFrameTimer, &QTimer::timeout, this, &CInputsView::PaintQueuedFrames);
+    connect(this, &QGraphicsView::rubberBandChanged, this, [this](QRect band, QPointF from, QPointF to) {
+        if (!band.isNull())
+            RevealCoveredItems(QRectF(from, to).normalized());
+    });
 }
 
 void CInputsView::StartWorkers()
@@ -158,14 +173,41 @@ void CInputsView::RebuildVideoItems()
     RemoveVideoItems();
     const SSignalMask current = g_pRuntimeControl->GetCurrentSignal();
     // What the items show comes from the store alone: a call to the controls per item would wait on them each time.
-    const QMap<SSignalMask, SInputSignalLayer> layers = m_store.GetLayerMap();
+    const QMap<SSignalMask, SInputSignalLayer> firstLayers = m_store.GetLayerMap();
+    const std::vector<SInputSignalLayer> placed = m_store.GetPlacedLayers();
     const QMap<SSignalMask, QString> names = m_store.GetSignalNames();
+    const QSet<QUuid> selected = GetCurrentLayers(placed, current);
+    const std::vector<SSignalMask> masks = m_store.GetLayout().masks;
     BeginAddingItems();
-    for (const SSignalMask& mask : m_store.GetLayout().masks) {
-        const SInputSignalLayer layer = layers.value(mask);
-        AddVideoItem(mask, layer, names.value(mask), layer.mask == current);
+    for (int i = 0; i < int(masks.size()); ++i) {
+        const SSignalMask& mask = masks.at(std::size_t(i));
+        // A place that the view worker has yet to read shows what the store holds of its signal.
+        const SInputSignalLayer layer =
+            std::size_t(i) < placed.size() ? placed.at(std::size_t(i)) : firstLayers.value(mask);
+        AddVideoItem(mask, layer, names.value(mask),
+                     layer.mask == current && (selected.isEmpty() || selected.contains(layer.id)));
     }
     EndAddingItems();
+}
+
+QSet<QUuid> CInputsView::GetCurrentLayers(const std::vector<SInputSignalLayer>& layers,
+                                          const SSignalMask& current) const
+{
+    if (!(m_chosenMask == current))
+        return {};
+    QSet<QUuid> placed;
+    for (const SInputSignalLayer& layer : layers) {
+        if (m_chosenLayers.contains(layer.id))
+            placed.insert(layer.id);
+    }
+    return placed;
+}
+
+void CInputsView::SetCurrentItem(const CInputsVideoItem* pItem)
+{
+    m_chosenMask = pItem->GetSignalMask();
+    m_chosenLayers = {pItem->GetLayerId()};
+    g_pRuntimeControl->SetCurrentSignal(pItem->GetSignalMask());
 }
 
 void CInputsView::BeginAddingItems()
@@ -186,8 +228,10 @@ void CInputsView::AddVideoItem(const SSignalMask& mask, const SInputSignalLayer&
     auto* pItem = new CInputsVideoItem(layer.nWidth, layer.nHeight);
     pItem->SetUpdating(true);
     pItem->SetSignalMask(mask);
+    pItem->SetLayerId(layer.id);
     pItem->SetSignalName(strName);
     pItem->setZValue(layer.nZOrder);
+    m_bStackChanged = true;
     // Before the canvas limits it: a layer that juts out is shown where it is.
     pItem->setPos(layer.nX, layer.nY);
     m_pScene->addItem(pItem);
@@ -200,6 +244,10 @@ void CInputsView::AddVideoItem(const SSignalMask& mask, const SInputSignalLayer&
 
 void CInputsView::RemoveVideoItems()
 {
+    m_setFramed.clear();
+    m_listPreviewed.clear();
+    m_listTopmostFirst.clear();
+    m_bStackChanged = true;
     m_pScene->clearSelection();
     // All previews wind down together, not one after another in each item's destructor.
     for (CInputsVideoItem* pItem : qAsConst(m_listVideoItem))
@@ -207,14 +255,18 @@ void CInputsView::RemoveVideoItems()
     qDeleteAll(std::exchange(m_listVideoItem, {}));
 }
 
-QList<CInputsVideoItem*> CInputsView::GetItemsTopmostFirst() const
+const QList<CInputsVideoItem*>& CInputsView::GetItemsTopmostFirst() const
 {
-    QList<CInputsVideoItem*> items = m_listVideoItem;
-    std::reverse(items.begin(), items.end());
-    std::stable_sort(items.begin(), items.end(), [](const CInputsVideoItem* pAbove, const CInputsVideoItem* pBelow) {
-        return pAbove->zValue() > pBelow->zValue();
-    });
-    return items;
+    if (!m_bStackChanged)
+        return m_listTopmostFirst;
+    m_bStackChanged = false;
+    m_listTopmostFirst = m_listVideoItem;
+    std::reverse(m_listTopmostFirst.begin(), m_listTopmostFirst.end());
+    std::stable_sort(m_listTopmostFirst.begin(), m_listTopmostFirst.end(),
+                     [](const CInputsVideoItem* pAbove, const CInputsVideoItem* pBelow) {
+                         return pAbove->zValue() > pBelow->zValue();
+                     });
+    return m_listTopmostFirst;
 }
 
 void CInputsView::UpdatePreviews()
@@ -236,16 +288,49 @@ void CInputsView::UpdatePreviews()
         pItem->StopPreview();
     for (CInputsVideoItem* pItem : hidden)
         pItem->ReleasePreview();
-    for (CInputsVideoItem* pItem : shown)
+    for (CInputsVideoItem* pItem : shown) {
         pItem->StartPreview();
+        connect(pItem, &CInputsVideoItem::FrameArrived, this, &CInputsView::QueueFrame, Qt::UniqueConnection);
+    }
+    m_listPreviewed = shown;
+    // A new preview is as opaque as the placeholder until its first frame, so what was covered still is.
+    SetCoveredItems(items, covered);
 }
 
-void CInputsView::MarkCoveredItems()
+void CInputsView::UpdateCoveredItems()
 {
     const QList<CInputsVideoItem*> items = GetItemsTopmostFirst();
-    const std::vector<bool> covered = FindCoveredItems(items);
+    SetCoveredItems(items, FindCoveredItems(items));
+}
+
+void CInputsView::SetCoveredItems(const QList<CInputsVideoItem*>& items, const std::vector<bool>& covered)
+{
     for (int i = 0; i < items.size(); ++i)
         items.at(i)->SetCovered(covered[std::size_t(i)]);
+    for (CInputsVideoItem* pItem : qAsConst(m_listPreviewed))
+        pItem->CountOpacity();
+}
+
+void CInputsView::QueueFrame()
+{
+    if (auto* pItem = qobject_cast<CInputsVideoItem*>(sender()))
+        m_setFramed.insert(pItem);
+    if (!m_pFrameTimer->isActive())
+        m_pFrameTimer->start();
+}
+
+void CInputsView::PaintQueuedFrames()
+{
+    for (CInputsVideoItem* pItem : std::exchange(m_setFramed, {}))
+        pItem->update();
+}
+
+void CInputsView::RevealCoveredItems(const QRectF& band)
+{
+    for (CInputsVideoItem* pItem : qAsConst(m_listVideoItem)) {
+        if (!pItem->isVisible() && pItem->sceneBoundingRect().intersects(band))
+            pItem->setVisible(true); // and still paints nothing
+    }
 }
 
 void CInputsView::FitView()
@@ -353,15 +438,13 @@ void CInputsView::hideEvent(QHideEvent* event)
 
 void CInputsView::drawBackground(QPainter* painter, const QRectF& rect)
 {
+    // Only an item with a preview changes its opacity by itself, and only one in sight covers others.
+    const auto hasChanged = [](const CInputsVideoItem* pItem) {
+        return pItem->isVisible() && pItem->HasOpacityChanged();
+    };
+    if (std::any_of(m_listPreviewed.cbegin(), m_listPreviewed.cend(), hasChanged))
+        UpdateCoveredItems();
     QGraphicsView::drawBackground(painter, rect);
-    MarkCoveredItems();
-}
-
-void CInputsView::drawForeground(QPainter* painter, const QRectF& rect)
-{
-    for (CInputsVideoItem* pItem : qAsConst(m_listVideoItem))
-        pItem->SetCovered(false); // for any other painter of the scene
-    QGraphicsView::drawForeground(painter, rect);
 }
 
 void CInputsView::changeEvent(QEvent* event)

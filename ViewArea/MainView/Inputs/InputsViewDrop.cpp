@@ -3,20 +3,26 @@
 #include "InputsVideoItem.h"
 #include "InputsView.h"
 #include "InputsViewDataSendThread.h"
+#include "RuntimeControl.h"
 #include "SignalDrag.h"
 
 #include <QDropEvent>
 #include <QMimeData>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
-int GetZOrderAbove(const SInputSignalLayout& layout)
+/// Of a signal placed more than once, the control tells only the z order of its oldest layer: the others are in the
+/// store's records.
+int GetZOrderAbove(const SInputSignalLayout& layout, const std::vector<SInputSignalLayer>& placed)
 {
     int nZOrder = 0;
     for (const SSignalMask& mask : layout.masks)
         nZOrder = std::max({nZOrder, 1, g_pInputSignalControl->GetSignalLayerZOrder(mask) + 1});
+    for (std::size_t i = 0; i < std::min(placed.size(), layout.masks.size()); ++i)
+        nZOrder = std::max(nZOrder, placed.at(i).nZOrder + 1);
     return nZOrder;
 }
 
@@ -30,6 +36,7 @@ double RoundHalfUp(double dValue)
 
 void CInputsView::dropEvent(QDropEvent* event)
 {
+    ShowCutDrop(0); // the tip tells of the last drop only
     bool bRefused = false;
     if (event->mimeData()->hasFormat(kSignalDragFormat)) {
         const SSignalDrag drag = DecodeSignalDrag(event->mimeData()->data(kSignalDragFormat));
@@ -53,15 +60,22 @@ void CInputsView::PlaceSignals(const QList<SDraggedSignal>& dragged, QPoint view
     SInputSignalLayout layout = g_pInputSignalControl->GetSignalLayout();
     layout.nMode = kFreeSignalLayout;
     // The store's layout is written only after the last entry, so all of them share one z order.
-    const int nZOrder = GetZOrderAbove(m_store.GetLayout());
+    const int nZOrder = GetZOrderAbove(m_store.GetLayout(), m_store.GetPlacedLayers());
+    // When the current signal is among them, the rebuild keeps the new layers selected, not all of that signal's.
+    const SSignalMask current = g_pRuntimeControl->GetCurrentSignal();
+    QSet<QUuid> placedCurrent;
     BeginAddingItems();
     for (const SDraggedSignal& entry : dragged.mid(0, kMaxSignalsPerDrop)) {
         layout.masks.push_back(entry.mask);
         const SInputSignalLayer layer = MakeDroppedLayer(entry, viewPos, nZOrder);
         g_pInputSignalControl->AddSignalLayer(layer.id, layer, true);
+        if (entry.mask == current)
+            placedCurrent.insert(layer.id);
         AddVideoItem(entry.mask, layer, g_pInputSignalControl->GetSignalName(entry.mask), true);
     }
     EndAddingItems();
+    if (!placedCurrent.isEmpty())
+        std::tie(m_chosenMask, m_chosenLayers) = std::tie(current, placedCurrent);
     m_store.SetLayout(layout);
     g_pInputSignalControl->SetSignalLayout(layout);
     ShowCutDrop(dragged.size() > kMaxSignalsPerDrop ? dragged.size() : 0);

@@ -6,10 +6,12 @@
 #include "InputsViewDataSendThread.h"
 #include "RuntimeControl.h"
 
+#include <QHash>
 #include <QMenu>
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 CInputsVideoItem* CInputsView::GetVideoItemAt(QPoint pos) const
@@ -25,9 +27,9 @@ void CInputsView::mousePressEvent(QMouseEvent* event)
 {
     CInputsVideoItem* pPressed = GetVideoItemAt(event->pos());
     if (pPressed) {
-        g_pRuntimeControl->SetCurrentSignal(pPressed->GetSignalMask());
+        SetCurrentItem(pPressed);
     } else if (const CInputsVideoItem* pSelected = GetSelectedItems().value(0)) {
-        g_pRuntimeControl->SetCurrentSignal(pSelected->GetSignalMask());
+        SetCurrentItem(pSelected);
         setDragMode(RubberBandDrag);
     }
 
@@ -54,6 +56,8 @@ void CInputsView::mouseMoveEvent(QMouseEvent* event)
     if (event->buttons().testFlag(Qt::LeftButton) &&
         std::none_of(selected.cbegin(), selected.cend(), std::mem_fn(&CInputsVideoItem::IsStretch)))
         SnapSelectedItems();
+    if (m_pScene->mouseGrabberItem())
+        UpdateCoveredItems(); // what the held signals leave or reach
     UpdateBorder();
     ApplyChanges(); // the scene lets go of an item by itself when it finds that the release was lost
 }
@@ -61,6 +65,7 @@ void CInputsView::mouseMoveEvent(QMouseEvent* event)
 void CInputsView::mouseReleaseEvent(QMouseEvent* event)
 {
     QGraphicsView::mouseReleaseEvent(event);
+    UpdateCoveredItems(); // and hides again what a band brought to light
     ApplyChanges();
 }
 
@@ -144,9 +149,10 @@ void CInputsView::DealMenuAction(int nAction)
             SendToBack(pItem);
         } else if (nAction == ACTION_LOCK || nAction == ACTION_UNLOCK) {
             pItem->SetLock(nAction == ACTION_LOCK);
-            g_pInputSignalControl->SetSignalLayerLock(pItem->GetSignalMask(), pItem->GetLock());
+            SetLayerLock(*pItem);
         }
     }
+    UpdateCoveredItems();
 }
 
 bool CInputsView::HasDistinctZValue(const CInputsVideoItem* pItem) const
@@ -158,7 +164,7 @@ bool CInputsView::HasDistinctZValue(const CInputsVideoItem* pItem) const
 
 void CInputsView::BringToFront(CInputsVideoItem* pItem)
 {
-    if (!g_pInputSignalControl->MoveSignalLayer(pItem->GetSignalMask(), true))
+    if (!MoveLayer(*pItem, true))
         return;
     const bool bDistinct = HasDistinctZValue(pItem);
     double dTop = 0.0;
@@ -170,11 +176,12 @@ void CInputsView::BringToFront(CInputsVideoItem* pItem)
             pOther->setZValue(pOther->zValue() - 1);
     }
     pItem->setZValue(bDistinct ? dTop : dTop + 1);
+    m_bStackChanged = true;
 }
 
 void CInputsView::SendToBack(CInputsVideoItem* pItem)
 {
-    if (g_pInputSignalControl->MoveSignalLayer(pItem->GetSignalMask(), false)) {
+    if (MoveLayer(*pItem, false)) {
         const bool bDistinct = HasDistinctZValue(pItem);
         for (CInputsVideoItem* pOther : qAsConst(m_listVideoItem)) {
             if (pOther != pItem && (bDistinct || pOther->zValue() < pItem->zValue()))
@@ -182,27 +189,70 @@ void CInputsView::SendToBack(CInputsVideoItem* pItem)
         }
     }
     pItem->setZValue(0);
+    m_bStackChanged = true;
 }
 
 void CInputsView::DeleteSelectedLayers()
 {
-    std::set<SSignalMask> removed; // tells apart what the masks' equality does not
-    for (const CInputsVideoItem* pItem : GetSelectedItems()) {
-        const SSignalMask mask = pItem->GetSignalMask();
-        const QUuid id = g_pInputSignalControl->GetSignalLayerId(mask);
-        if (id.isNull())
-            continue;
-        g_pInputSignalControl->MoveSignalLayer(mask, true);
-        g_pInputSignalControl->RemoveSignalLayer(id, true);
-        removed.insert(mask);
-    }
+    const std::map<SSignalMask, std::set<int>> removed = RemoveSelectedLayers();
     if (removed.empty())
         return;
-
     SInputSignalLayout layout = g_pInputSignalControl->GetSignalLayout();
     layout.nMode = kFreeSignalLayout;
-    const auto isRemoved = [&removed](const SSignalMask& mask) { return removed.count(mask) != 0; };
-    layout.masks.erase(std::remove_if(layout.masks.begin(), layout.masks.end(), isRemoved), layout.masks.end());
+    DropPlaces(layout.masks, removed);
     g_pInputSignalControl->SetSignalLayout(layout);
     LetGoOfItem();
+}
+
+std::map<SSignalMask, std::set<int>> CInputsView::RemoveSelectedLayers() const
+{
+    std::map<SSignalMask, std::set<int>> removed;
+    std::map<SSignalMask, SLayersOfSignal> layersOf; // read once per signal, however many of its layers are selected
+    for (const CInputsVideoItem* pItem : GetSelectedItems()) {
+        const SSignalMask mask = pItem->GetSignalMask();
+        auto it = layersOf.find(mask);
+        if (it == layersOf.end())
+            it = layersOf.emplace(mask, SLayersOfSignal(g_pInputSignalControl->GetSignalLayerIds(mask))).first;
+        const SLayersOfSignal& layers = it->second;
+        // An item of a layer that is gone removes nothing.
+        const int nRank = pItem->GetLayerId().isNull() ? (layers.ids.isEmpty() ? -1 : 0)
+                                                       : layers.ranks.value(pItem->GetLayerId(), -1);
+        if (nRank < 0 || !removed[mask].insert(nRank).second)
+            continue;
+        g_pInputSignalControl->MoveLayer(layers.ids.at(nRank), true);
+        g_pInputSignalControl->RemoveSignalLayer(layers.ids.at(nRank), true);
+    }
+    return removed;
+}
+
+CInputsView::SLayersOfSignal::SLayersOfSignal(const QList<QUuid>& layerIds)
+    : ids(layerIds)
+{
+    for (int i = 0; i < ids.size(); ++i)
+        ranks.insert(ids.at(i), i);
+}
+
+void CInputsView::DropPlaces(std::vector<SSignalMask>& masks, const std::map<SSignalMask, std::set<int>>& removed)
+{
+    std::map<SSignalMask, int> ranks;
+    const auto isRemoved = [&](const SSignalMask& mask) {
+        const auto it = removed.find(mask);
+        const int nRank = ranks[mask]++;
+        return it != removed.cend() && it->second.count(nRank) != 0;
+    };
+    masks.erase(std::remove_if(masks.begin(), masks.end(), isRemoved), masks.end());
+}
+
+bool CInputsView::MoveLayer(const CInputsVideoItem& item, bool bToFront) const
+{
+    return item.GetLayerId().isNull() ? g_pInputSignalControl->MoveSignalLayer(item.GetSignalMask(), bToFront)
+                                      : g_pInputSignalControl->MoveLayer(item.GetLayerId(), bToFront);
+}
+
+void CInputsView::SetLayerLock(const CInputsVideoItem& item) const
+{
+    if (item.GetLayerId().isNull())
+        g_pInputSignalControl->SetSignalLayerLock(item.GetSignalMask(), item.GetLock());
+    else
+        g_pInputSignalControl->SetLayerLock(item.GetLayerId(), item.GetLock());
 }

@@ -122,6 +122,44 @@ private slots:
         QCOMPARE(GetControlRect(kSecond), QRect(0, 2, 1 << 24, 60));
     }
 
+    // A signal placed twice has a record per place, each of its own layer, and a rectangle for one layer reaches it
+    // alone; a rectangle for the signal reaches the layer that its mask names, as the records by signal hold it.
+    void eachPlaceHasALayerOfItsOwn()
+    {
+        m_pSim->InputSignals().PlaceSignal(kFirst, {0, 300, 50, 50});
+        QCOMPARE(Store().RefreshData(), INPUT_VIEW_LAYOUT);
+        const QList<QUuid> ids = g_pInputSignalControl->GetSignalLayerIds(kFirst);
+        QCOMPARE(ids.size(), 2);
+        const auto placedRect = [](std::size_t nPlace) {
+            const SInputSignalLayer layer = Store().GetPlacedLayers().at(nPlace);
+            return QRect(layer.nX, layer.nY, layer.nWidth, layer.nHeight);
+        };
+        QCOMPARE(Store().GetPlacedLayers().at(2).id, ids.at(1));
+        QCOMPARE(placedRect(2), QRect(0, 300, 50, 50));
+
+        const QVariant secondLayer = QVariant::fromValue(SSignalLayerKey{kFirst, ids.at(1)});
+        QVERIFY(secondLayer.value<SSignalMask>() == kFirst);
+        CInputsViewDataSendThread sender;
+        Store().SetData(INPUT_VIEW_LAYER, secondLayer, QRectF(5, 6, 70, 80));
+        HandIn(INPUT_VIEW_LAYER, kFirst, {1, 2, 30, 40});
+        sender.Flush();
+        const auto controlRect = [](const QUuid& id) {
+            const SInputSignalLayer layer = g_pInputSignalControl->GetSignalLayer(id);
+            return QRect(layer.nX, layer.nY, layer.nWidth, layer.nHeight);
+        };
+        QCOMPARE(controlRect(ids.at(0)), QRect(1, 2, 30, 40));
+        QCOMPARE(controlRect(ids.at(1)), QRect(5, 6, 70, 80));
+        QCOMPARE(placedRect(0), QRect(1, 2, 30, 40));
+        QCOMPARE(placedRect(2), QRect(5, 6, 70, 80));
+        QCOMPARE(Store().GetLayer(kFirst).nX, 1);
+        QCOMPARE(Store().RefreshData(), 0);
+
+        g_pInputSignalControl->SetLayerRect(ids.at(1), {9, 9, 20, 20});
+        QCOMPARE(Store().RefreshData(), INPUT_VIEW_LAYER);
+        QCOMPARE(placedRect(2), QRect(9, 9, 20, 20));
+        QCOMPARE(Store().GetLayer(kFirst).nX, 1);
+    }
+
     void noEditIsStrandedWhileBothWorkersRun()
     {
         CWorkerThread sendThread(new CInputsViewDataSendThread, nullptr);

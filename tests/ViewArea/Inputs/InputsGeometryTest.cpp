@@ -51,7 +51,7 @@ private slots:
         row("left", STRETCH_LEFT, ASPECT_FREE) << -5 << 0 << unchanged;
         row("right moves bottom", STRETCH_RIGHT, ASPECT_4_3) << 702 << 702 << corners(200, 100, 599, 475);
         row("right held back", STRETCH_RIGHT, ASPECT_4_3) << 1000 << 866 << corners(200, 100, 599, 599);
-        row("right at its least", STRETCH_RIGHT, ASPECT_16_9) << 210 << 256 << corners(200, 100, 599, 130);
+        row("right at its least", STRETCH_RIGHT, ASPECT_16_9) << 210 << 257 << corners(200, 100, 599, 131);
         row("top moves right", STRETCH_TOP, ASPECT_16_9) << 199 << 199 << corners(200, 100, 556, 399);
         row("bottom moves left", STRETCH_BOTTOM, kSquare) << 300 << 300 << corners(400, 100, 599, 399);
         row("bottom held back", STRETCH_BOTTOM, ASPECT_16_9) << 600 << 437 << corners(0, 100, 599, 399);

@@ -28,6 +28,7 @@ constexpr QRect kHdmiRect(100, 100, 200, 150);
 constexpr QRect kUhdRect(500, 300, 300, 200);
 constexpr int kTiledLayout = 2;
 constexpr QPoint kHotSpot(30, 20);
+constexpr int kSquareAspect = 7; // any lock that the control does not name
 
 /// The longest that a drop may take. The checks allow three times as much, for the sanitizers and a busy machine.
 constexpr qint64 kDropLimitMs = 100;
@@ -83,14 +84,47 @@ class CInputsViewTest : public QObject
     QPoint At(QPoint scenePos) const { return View()->mapFromScene(scenePos); }
     CSimInputSignalControl& Signals() const { return m_pWall->Sim().InputSignals(); }
 
-    CInputsVideoItem* Item(const SSignalMask& mask) const
+    /// The topmost video item that matches.
+    CInputsVideoItem* FindItem(const std::function<bool(const CInputsVideoItem&)>& matches) const
     {
         for (QGraphicsItem* pItem : View()->items()) {
             auto* pVideo = qgraphicsitem_cast<CInputsVideoItem*>(pItem);
-            if (pVideo && pVideo->GetSignalMask() == mask)
+            if (pVideo && matches(*pVideo))
                 return pVideo;
         }
         return nullptr;
+    }
+
+    CInputsVideoItem* Item(const SSignalMask& mask) const
+    {
+        return FindItem([&mask](const CInputsVideoItem& item) { return item.GetSignalMask() == mask; });
+    }
+
+    CInputsVideoItem* ItemOfLayer(const QUuid& id) const
+    {
+        return FindItem([&id](const CInputsVideoItem& item) { return item.GetLayerId() == id; });
+    }
+
+    /// The rectangles of the signal's layers, oldest first, once the control and the view agree on each, with an item
+    /// of its own; empty when they do not.
+    QList<QRect> Rects(const SSignalMask& mask) const
+    {
+        m_pWall->Settle();
+        QList<QRect> rects;
+        for (const QUuid& id : Signals().GetSignalLayerIds(mask)) {
+            const SInputSignalLayer layer = Signals().GetSignalLayer(id);
+            const QRect rect(layer.nX, layer.nY, layer.nWidth, layer.nHeight);
+            const CInputsVideoItem* pItem = ItemOfLayer(id);
+            if (!pItem || !(pItem->GetSignalMask() == mask) || pItem->sceneBoundingRect() != rect)
+                return {};
+            rects.append(rect);
+        }
+        const QList<QGraphicsItem*> items = View()->items();
+        const auto nItems = std::count_if(items.cbegin(), items.cend(), [&mask](QGraphicsItem* pItem) {
+            auto* pVideo = qgraphicsitem_cast<CInputsVideoItem*>(pItem);
+            return pVideo && pVideo->GetSignalMask() == mask;
+        });
+        return nItems == rects.size() ? rects : QList<QRect>();
     }
 
     /// The signal's rectangle once the control and the view agree on it; null when they do not.
@@ -275,6 +309,56 @@ private slots:
         QTEST(Rect(kHdmi), "rect");
     }
 
+    // At its least a locked signal is as high as any, 32, and as wide as the lock makes it: a right or left edge takes
+    // the width at which the height cut to whole pixels reaches 32, a top or bottom edge the width of a height of 32.
+    void keepsTheLeastSizeUnderALock_data()
+    {
+        QTest::addColumn<int>("nAspect");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("by");
+        QTest::addColumn<QRect>("rect");
+        const auto rows = [](const char* pszRatio, int nAspect, QSize byWidth, QSize byHeight) {
+            const auto row = [&](const char* pszHandle, QPoint from, QPoint by, QSize size, QPoint fixed,
+                                 Qt::Corner corner) {
+                QRect rect({}, size);
+                if (corner == Qt::TopLeftCorner)
+                    rect.moveTopLeft(fixed);
+                else if (corner == Qt::TopRightCorner)
+                    rect.moveTopRight(fixed);
+                else if (corner == Qt::BottomRightCorner)
+                    rect.moveBottomRight(fixed);
+                else
+                    rect.moveBottomLeft(fixed);
+                QTest::addRow("%s %s", pszRatio, pszHandle) << nAspect << from << by << rect;
+            };
+            // Of the rectangle (400, 200, 200, 150), the corner opposite the one whose edges move stays put.
+            row("right", {598, 275}, {-300, 0}, byWidth, {400, 200}, Qt::TopLeftCorner);
+            row("bottom right", {598, 348}, {-300, -200}, byWidth, {400, 200}, Qt::TopLeftCorner);
+            row("bottom", {500, 348}, {0, -200}, byHeight, {599, 200}, Qt::TopRightCorner);
+            row("bottom left", {402, 348}, {300, -200}, byHeight, {599, 200}, Qt::TopRightCorner);
+            row("left", {402, 275}, {300, 0}, byWidth, {599, 349}, Qt::BottomRightCorner);
+            row("top left", {402, 202}, {300, 200}, byWidth, {599, 349}, Qt::BottomRightCorner);
+            row("top", {500, 202}, {0, 200}, byHeight, {400, 349}, Qt::BottomLeftCorner);
+            row("top right", {598, 202}, {-300, 200}, byHeight, {400, 349}, Qt::BottomLeftCorner);
+        };
+        rows("4:3", ASPECT_4_3, {43, 32}, {42, 32});
+        rows("16:9", ASPECT_16_9, {57, 32}, {56, 32});
+        rows("1:1", kSquareAspect, {32, 32}, {32, 32});
+    }
+
+    void keepsTheLeastSizeUnderALock()
+    {
+        QFETCH(int, nAspect);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, by);
+        Signals().SetSignalAspectRatio(kHdmi, nAspect);
+        Signals().SetSignalLayerRect(kUhd, {900, 0, 50, 50}); // out of the way
+        Signals().SetSignalLayerRect(kHdmi, {400, 200, 200, 150});
+        QCOMPARE(Rect(kHdmi), QRect(400, 200, 200, 150));
+        Drag(from, from + by);
+        QTEST(Rect(kHdmi), "rect");
+    }
+
     // The signal below was added first. Both searches take the edges of the signal on top first.
     void snappingLooksAtTheTopmostSignalFirst_data()
     {
@@ -311,6 +395,27 @@ private slots:
         Drag({298, 170}, {698, 170});
         QCOMPARE(Rect(kHdmi), kHdmiRect.translated(200, 0));
         QCOMPARE(Rect(kUhd), kUhdRect.translated(200, 0));
+    }
+
+    // A signal wholly under an opaque one is hidden, so that paints and searches pass over it; a band still selects it.
+    void aBandSelectsWhatLiesUnderAnotherSignal()
+    {
+        Signals().PlaceSignal(kDisplayPort, {kHdmiRect.x(), kHdmiRect.y(), kHdmiRect.width(), kHdmiRect.height()});
+        QCOMPARE(Rect(kDisplayPort), kHdmiRect);
+        QVERIFY(!Item(kHdmi)->isVisible() && Item(kUhd)->isVisible());
+        Drag({20, 20}, {900, 550});
+        QVERIFY(Item(kHdmi)->isSelected() && Item(kUhd)->isSelected() && Item(kDisplayPort)->isSelected());
+        QTest::keyClick(View(), Qt::Key_Delete);
+        m_pWall->Settle();
+        QVERIFY(Signals().GetSignalLayout().masks.empty());
+
+        Signals().PlaceSignal(kHdmi, {0, 0, 100, 100});
+        Signals().PlaceSignal(kUhd, {0, 0, 100, 100});
+        QCOMPARE(Rect(kUhd), QRect(0, 0, 100, 100));
+        QVERIFY(!Item(kHdmi)->isVisible());
+        Drag({50, 50}, {250, 50}); // what it leaves comes to light
+        QCOMPARE(Rect(kUhd), QRect(200, 0, 100, 100));
+        QVERIFY(Item(kHdmi)->isVisible());
     }
 
     void aLockedSignalStays()
@@ -402,6 +507,103 @@ private slots:
         QCOMPARE(GetLayer(kDisplayPort).nZOrder, 2);
         QCOMPARE(GetLayer(kUnplugged).nZOrder, 2);
         QCOMPARE(Signals().GetSignalLayout().nMode, kFreeSignalLayout);
+    }
+
+    // The signal is placed a second time, one of its two layers is edited, and a drop brings a rebuild: each layer
+    // stays where it is, and the edit reaches only its own.
+    void eachLayerOfASignalIsItsOwn_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("nCopy");
+        QTest::addColumn<QList<QRect>>("rects");
+        QTest::addColumn<QList<SSignalMask>>("layout");
+        const QRect second(300, 350, 150, 100);
+        const QList<SSignalMask> placedTwice{kHdmi, kUhd, kHdmi};
+
+        QTest::newRow("move the first") << "move" << 0 << QList{kHdmiRect.translated(40, 20), second} << placedTwice;
+        QTest::newRow("move the second") << "move" << 1 << QList{kHdmiRect, second.translated(-40, 20)} << placedTwice;
+        QTest::newRow("stretch the first")
+            << "stretch" << 0 << QList{kHdmiRect.adjusted(0, 0, 50, 0), second} << placedTwice;
+        QTest::newRow("stretch the second")
+            << "stretch" << 1 << QList{kHdmiRect, second.adjusted(0, 0, 50, 0)} << placedTwice;
+        QTest::newRow("lock the first") << "lock" << 0 << QList{kHdmiRect, second} << placedTwice;
+        QTest::newRow("lock the second") << "lock" << 1 << QList{kHdmiRect, second} << placedTwice;
+        QTest::newRow("send the second to the back") << "back" << 1 << QList{kHdmiRect, second} << placedTwice;
+        QTest::newRow("bring the first to the front") << "front" << 0 << QList{kHdmiRect, second} << placedTwice;
+        QTest::newRow("remove the first") << "delete" << 0 << QList{second} << QList{kUhd, kHdmi};
+        QTest::newRow("remove the second") << "delete" << 1 << QList{kHdmiRect} << QList{kHdmi, kUhd};
+        QTest::newRow("the host moves the second")
+            << "host" << 1 << QList{kHdmiRect, QRect(600, 20, 100, 80)} << placedTwice;
+        QTest::newRow("the host's slot moves the signal")
+            << "slot" << 0 << QList{QRect(10, 20, 140, 90), second} << placedTwice;
+    }
+
+    void eachLayerOfASignalIsItsOwn()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, nCopy);
+        QFETCH(QList<SSignalMask>, layout);
+        Signals().PlaceSignal(kHdmi, {300, 350, 150, 100});
+        const QList<QRect> start = Rects(kHdmi);
+        QCOMPARE(start, (QList<QRect>{kHdmiRect, {300, 350, 150, 100}}));
+        const QList<QUuid> ids = Signals().GetSignalLayerIds(kHdmi);
+        const QRect copy = start.at(nCopy);
+        const QPoint rightEdge(copy.right() - 1, copy.center().y());
+
+        if (action == "move")
+            Drag(copy.center(), copy.center() + (nCopy == 0 ? QPoint(40, 20) : QPoint(-40, 20)));
+        else if (action == "stretch")
+            Drag(rightEdge, rightEdge + QPoint(50, 0));
+        else if (action == "lock")
+            Choose(copy.center(), "Lock");
+        else if (action == "back")
+            Choose(copy.center(), "Send to back");
+        else if (action == "front")
+            Choose(copy.center(), "Bring to front");
+        else if (action == "delete")
+            Choose(copy.center(), "Delete");
+        else if (action == "host")
+            Signals().SetLayerRect(ids.at(nCopy), {600, 20, 100, 80});
+        else if (action == "slot")
+            QMetaObject::invokeMethod(View(), "SetSignalLayerRect", Q_ARG(QVariant, QVariant::fromValue(kHdmi)),
+                                      Q_ARG(QVariant, QRectF(10, 20, 140, 90)));
+        QTEST(Rects(kHdmi), "rects");
+        QVERIFY(Signals().GetSignalLayout().masks == std::vector<SSignalMask>(layout.cbegin(), layout.cend()));
+
+        QVERIFY(Drop(EncodeEntry(kDisplayPort), {700, 550})); // and a rebuild
+        QTEST(Rects(kHdmi), "rects");
+        layout.append(kDisplayPort);
+        QVERIFY(Signals().GetSignalLayout().masks == std::vector<SSignalMask>(layout.cbegin(), layout.cend()));
+        for (const QUuid& id : Signals().GetSignalLayerIds(kHdmi)) {
+            const bool bEdited = id == ids.at(nCopy);
+            QCOMPARE(Signals().GetSignalLayer(id).bLocked, action == "lock" && bEdited);
+            QCOMPARE(ItemOfLayer(id)->GetLock(), action == "lock" && bEdited);
+        }
+        const auto zOrderOf = [this](const QUuid& id) { return Signals().GetSignalLayer(id).nZOrder; };
+        if (action == "back")
+            QVERIFY(zOrderOf(ids.at(1)) < zOrderOf(ids.at(0)) && zOrderOf(ids.at(1)) < GetLayer(kUhd).nZOrder);
+        if (action == "front")
+            QVERIFY(zOrderOf(ids.at(0)) > zOrderOf(ids.at(1)) && zOrderOf(ids.at(0)) > GetLayer(kUhd).nZOrder);
+    }
+
+    // As a user does it: the second drop of a signal shows where it fell, and a click on it chooses it alone, also
+    // after a change in the controls has rebuilt the items.
+    void aSignalDroppedTwiceShowsBothLayers()
+    {
+        g_pRuntimeControl->SetCurrentSignal(kHdmi); // as the host's list does when the drag starts
+        QVERIFY(Drop(EncodeEntry(kHdmi), {300, 300}));
+        const QRect second(300, 300, 700, 300);
+        QCOMPARE(Rects(kHdmi), (QList<QRect>{kHdmiRect, second}));
+        const QList<QUuid> placed = Signals().GetSignalLayerIds(kHdmi);
+        QVERIFY(ItemOfLayer(placed.at(1))->isSelected() && !ItemOfLayer(placed.at(0))->isSelected());
+        Click({900, 550});
+        Signals().SetSignalLayerRect(kUhd, {600, 20, 100, 50});
+        QCOMPARE(Rects(kHdmi), (QList<QRect>{kHdmiRect, second}));
+        const QList<QUuid> ids = Signals().GetSignalLayerIds(kHdmi);
+        QVERIFY(ItemOfLayer(ids.at(1))->isSelected() && !ItemOfLayer(ids.at(0))->isSelected());
+
+        Drag({900, 550}, {850, 530});
+        QCOMPARE(Rects(kHdmi), (QList<QRect>{kHdmiRect, second.translated(-50, -20)}));
     }
 
     void aDropReadsOnlyTheSignalAndItsHotSpot_data()
@@ -584,6 +786,41 @@ private slots:
 
         QVERIFY(Drop(EncodeEntry(kDisplayPort), {400, 200}));
         QCOMPARE(View()->statusTip(), "Ctrl+wheel to zoom");
+    }
+
+    // After a cut drop, the next drop tells of itself alone, also when it places nothing.
+    void theTipTellsOfTheLastDropOnly_data()
+    {
+        QTest::addColumn<QByteArray>("payload"); // none for a drop of another kind
+        QTest::newRow("refused") << QByteArray(5, '\0');
+        QTest::newRow("without a signal") << Encode(0, 0, QMap<int, QVariant>{{kSignalDragHotSpotRole, QPoint(5, 5)}});
+        QTest::newRow("of another kind") << QByteArray();
+    }
+
+    void theTipTellsOfTheLastDropOnly()
+    {
+        QFETCH(QByteArray, payload);
+        QByteArray cut;
+        for (const SSignalMask& mask : GetManySignals(65))
+            cut += EncodeEntry(mask);
+        QVERIFY(Drop(cut, {400, 200}));
+        QCOMPARE(View()->statusTip(), "Placed 64 of 65 signals: one drop places at most 64.");
+
+        QSignalSpy tipped(CWallFixture::Hub(), &CViewAreaSignalsManage::SignalUpdateStatusTip);
+        if (payload.isEmpty()) {
+            QMimeData data;
+            data.setText("HDMI 1");
+            QDragEnterEvent enter(At({400, 200}), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QDragMoveEvent move(At({400, 200}), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QDropEvent drop(At({400, 200}), Qt::CopyAction, &data, Qt::LeftButton, {});
+            for (QEvent* pEvent : std::initializer_list<QEvent*>{&enter, &move, &drop})
+                QApplication::sendEvent(Viewport(), pEvent);
+        } else {
+            Drop(payload, {400, 200});
+        }
+        QCOMPARE(Signals().GetSignalLayout().masks.size(), std::size_t(2 + CInputsView::kMaxSignalsPerDrop));
+        QCOMPARE(View()->statusTip(), "Ctrl+wheel to zoom");
+        QCOMPARE(tipped.size(), 1);
     }
 
     // Fixed seeds, so that a failure can be run again. Each payload goes to the reader alone: a drop adds its time

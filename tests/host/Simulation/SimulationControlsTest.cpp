@@ -22,6 +22,7 @@ private slots:
     void ReloadsFirmware();
     void StacksSignalLayers();
     void FindsSignalLayersBySignal();
+    void EditsEachLayerOfASignalById();
     void CommitsAndDiscardsSeams();
 };
 
@@ -236,6 +237,31 @@ void CSimulationControlsTest::FindsSignalLayersBySignal()
     inputs.RemoveSignalLayer(moved.id, true);
     inputs.PlaceSignal(second, {0, 0, 10, 10});
     QCOMPARE(inputs.GetSignalLayerZOrder(second), 0);
+}
+
+// Each layer of a signal placed twice is edited by its id alone, and the signal lists them oldest first.
+void CSimulationControlsTest::EditsEachLayerOfASignalById()
+{
+    CSimulation sim;
+    CSimInputSignalControl& inputs = sim.InputSignals();
+    const SSignalMask signal{0, 0, 0, 0, 0};
+    inputs.PlaceSignal(signal, {0, 0, 10, 10});
+    inputs.PlaceSignal(signal, {20, 0, 10, 10});
+    const QList<QUuid> ids = inputs.GetSignalLayerIds(signal);
+    QCOMPARE(ids.size(), 2);
+    QCOMPARE(ids.constFirst(), inputs.GetSignalLayerId(signal));
+
+    inputs.SetLayerRect(ids.at(1), {30, 5, 40, 50});
+    inputs.SetLayerLock(ids.at(1), true);
+    QVERIFY(!inputs.MoveLayer(ids.at(1), true)); // in front already
+    QVERIFY(inputs.MoveLayer(ids.at(1), false));
+    const SInputSignalLayer first = inputs.GetSignalLayer(ids.at(0));
+    const SInputSignalLayer second = inputs.GetSignalLayer(ids.at(1));
+    QCOMPARE(QRect(second.nX, second.nY, second.nWidth, second.nHeight), QRect(30, 5, 40, 50));
+    QVERIFY(second.bLocked && !first.bLocked);
+    QCOMPARE(first.nX, 0);
+    QVERIFY(second.nZOrder < first.nZOrder);
+    QVERIFY(inputs.GetSignalLayerIds({0, 0, 0, 5, 0}).isEmpty());
 }
 
 void CSimulationControlsTest::CommitsAndDiscardsSeams()

@@ -4,15 +4,37 @@
 #include "InputSignalControl.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int kFlushDelayMs = 50;
 constexpr int kMaxHeldRects = 20;
 
-SInputSignalLayer ReadLayer(const SSignalMask& mask)
+/// The layer of each place of the layout, as the control holds them: a signal's n-th place shows its n-th layer, or its
+/// first where the control knows fewer. Gives the record of each signal's first layer too.
+std::vector<SInputSignalLayer> ReadPlacedLayers(const SInputSignalLayout& layout,
+                                                QMap<SSignalMask, SInputSignalLayer>& firstLayers)
 {
-    return g_pInputSignalControl->GetSignalLayer(g_pInputSignalControl->GetSignalLayerId(mask));
+    QMap<SSignalMask, QList<QUuid>> ids; // read once per signal, however often it is placed
+    QMap<SSignalMask, int> ranks;
+    std::vector<SInputSignalLayer> layers;
+    layers.reserve(layout.masks.size());
+    for (const SSignalMask& mask : layout.masks) {
+        auto it = ids.find(mask);
+        if (it == ids.end())
+            it = ids.insert(mask, g_pInputSignalControl->GetSignalLayerIds(mask));
+        const int nRank = ranks[mask]++;
+        layers.push_back(g_pInputSignalControl->GetSignalLayer(nRank < it->size() ? it->at(nRank) : it->value(0)));
+        if (nRank == 0)
+            firstLayers.insert(mask, layers.back());
+    }
+    return layers;
+}
+
+bool IsWithoutSize(const SInputSignalLayer& layer)
+{
+    return layer.nWidth == 0 && layer.nHeight == 0;
 }
 
 bool IsSameLayer(const SInputSignalLayer& a, const SInputSignalLayer& b)
@@ -30,6 +52,10 @@ CInputsViewData::CInputsViewData()
     RegisterSignalMetaTypes();
     qRegisterMetaType<EnInputViewDataTypes>();
     qRegisterMetaType<QList<SThreadSendData>>();
+
+    qRegisterMetaType<SSignalLayerKey>();
+    if (!QMetaType::hasRegisteredConverterFunction<SSignalLayerKey, SSignalMask>())
+        QMetaType::registerConverter<SSignalLayerKey, SSignalMask>([](const SSignalLayerKey& key) { return key.mask; });
 
     m_flushTimer.setSingleShot(true);
     m_flushTimer.setInterval(kFlushDelayMs);
@@ -58,13 +84,46 @@ void CInputsViewData::SetLayer(const SSignalMask& mask, const SInputSignalLayer&
 {
     const QWriteLocker locker(&m_lock);
     m_mapLayer.insert(mask, layer);
+    const auto place = m_hashPlaceOfLayer.constFind(layer.id);
+    if (place != m_hashPlaceOfLayer.constEnd())
+        m_vecPlacedLayers[std::size_t(*place)] = layer;
 }
 
 void CInputsViewData::SetLayerRect(const SSignalMask& mask, const SSignalRect& rect)
 {
     const QWriteLocker locker(&m_lock);
     SInputSignalLayer& layer = m_mapLayer[mask];
+    SetRect(layer, rect);
+    const auto place = m_hashPlaceOfLayer.constFind(layer.id);
+    if (!layer.id.isNull() && place != m_hashPlaceOfLayer.constEnd())
+        SetRect(m_vecPlacedLayers[std::size_t(*place)], rect);
+}
+
+void CInputsViewData::SetPlacedLayerRect(const QUuid& id, const SSignalRect& rect)
+{
+    const QWriteLocker locker(&m_lock);
+    const auto place = m_hashPlaceOfLayer.constFind(id);
+    if (id.isNull() || place == m_hashPlaceOfLayer.constEnd())
+        return;
+    SInputSignalLayer& layer = m_vecPlacedLayers[std::size_t(*place)];
+    SetRect(layer, rect);
+    const auto first = m_mapLayer.find(layer.mask);
+    if (first != m_mapLayer.end() && first->id == id)
+        SetRect(*first, rect);
+}
+
+void CInputsViewData::SetRect(SInputSignalLayer& layer, const SSignalRect& rect)
+{
     std::tie(layer.nX, layer.nY, layer.nWidth, layer.nHeight) = std::tie(rect.nX, rect.nY, rect.nWidth, rect.nHeight);
+}
+
+void CInputsViewData::SetPlacedLayers(const std::vector<SInputSignalLayer>& layers)
+{
+    m_vecPlacedLayers = layers;
+    m_hashPlaceOfLayer.clear();
+    m_hashPlaceOfLayer.reserve(int(layers.size()));
+    for (int i = int(layers.size()) - 1; i >= 0; --i)
+        m_hashPlaceOfLayer.insert(layers.at(std::size_t(i)).id, i);
 }
 
 void CInputsViewData::SetLayerMap(const QMap<SSignalMask, SInputSignalLayer>& layers)
@@ -77,6 +136,12 @@ QMap<SSignalMask, SInputSignalLayer> CInputsViewData::GetLayerMap() const
 {
     const QReadLocker locker(&m_lock);
     return m_mapLayer;
+}
+
+std::vector<SInputSignalLayer> CInputsViewData::GetPlacedLayers() const
+{
+    const QReadLocker locker(&m_lock);
+    return m_vecPlacedLayers;
 }
 
 QMap<SSignalMask, QString> CInputsViewData::GetSignalNames() const
@@ -189,36 +254,55 @@ int CInputsViewData::RefreshData()
 void CInputsViewData::ReadLayout(const SInputSignalLayout& layout)
 {
     // The records come first and all at once, so that a rebuild meanwhile finds no signal without one.
-    QMap<SSignalMask, SInputSignalLayer> layers;
+    QMap<SSignalMask, SInputSignalLayer> firstLayers;
+    const std::vector<SInputSignalLayer> placed = ReadPlacedLayers(layout, firstLayers);
     QMap<SSignalMask, QString> names;
     for (const SSignalMask& mask : layout.masks) {
-        layers.insert(mask, ReadLayer(mask));
-        names.insert(mask, g_pInputSignalControl->GetSignalName(mask));
+        if (!names.contains(mask))
+            names.insert(mask, g_pInputSignalControl->GetSignalName(mask));
     }
     const QWriteLocker locker(&m_lock);
-    m_mapLayer = layers;
+    m_mapLayer = firstLayers;
+    SetPlacedLayers(placed);
     m_mapName = names;
     m_layout = layout;
 }
 
 bool CInputsViewData::RefreshLayers(const SInputSignalLayout& layout)
 {
+    QMap<SSignalMask, SInputSignalLayer> firstLayers;
+    const std::vector<SInputSignalLayer> read = ReadPlacedLayers(layout, firstLayers);
+
+    const QWriteLocker locker(&m_lock);
     bool bChanged = false;
-    for (const SSignalMask& mask : layout.masks) {
-        const SInputSignalLayer layer = ReadLayer(mask);
-        if ((layer.nWidth == 0 && layer.nHeight == 0) || IsSameLayer(layer, GetLayer(mask)))
+    for (auto it = firstLayers.cbegin(); it != firstLayers.cend(); ++it) {
+        if (IsWithoutSize(*it) || IsSameLayer(*it, m_mapLayer.value(it.key())))
             continue;
-        SetLayer(mask, layer);
+        m_mapLayer.insert(it.key(), *it);
         bChanged = true;
     }
-    return bChanged;
+    // A place that a drop added has no record yet, and counts as changed.
+    std::vector<SInputSignalLayer> placed = m_vecPlacedLayers;
+    placed.resize(read.size());
+    bool bPlacesChanged = placed.size() != m_vecPlacedLayers.size();
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        if (IsWithoutSize(read.at(i)) || IsSameLayer(read.at(i), placed.at(i)))
+            continue;
+        placed[i] = read.at(i);
+        bPlacesChanged = true;
+    }
+    if (bPlacesChanged)
+        SetPlacedLayers(placed);
+    return bChanged || bPlacesChanged;
 }
 
 bool CInputsViewData::RefreshNames(const SInputSignalLayout& layout)
 {
     QMap<SSignalMask, QString> names;
-    for (const SSignalMask& mask : layout.masks)
-        names.insert(mask, g_pInputSignalControl->GetSignalName(mask));
+    for (const SSignalMask& mask : layout.masks) {
+        if (!names.contains(mask))
+            names.insert(mask, g_pInputSignalControl->GetSignalName(mask));
+    }
     const QWriteLocker locker(&m_lock);
     if (names == m_mapName)
         return false;

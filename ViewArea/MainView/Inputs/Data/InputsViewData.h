@@ -4,10 +4,13 @@
 #include "Store.h"
 #include "ThreadSendData.h"
 
+#include <QHash>
 #include <QMap>
 #include <QReadWriteLock>
 #include <QSize>
 #include <QTimer>
+
+#include <vector>
 
 /// The kind of a queued edit, and the bits with which a refresh reports what changed.
 enum EnInputViewDataTypes : int
@@ -21,9 +24,22 @@ enum EnInputViewDataTypes : int
 
 Q_DECLARE_METATYPE(EnInputViewDataTypes)
 
+/// Names one layer of a signal that may be placed more than once. As the first value of a queued rectangle it reads as
+/// the signal's SSignalMask too.
+struct SSignalLayerKey
+{
+    SSignalMask mask;
+    QUuid id;
+};
+
+Q_DECLARE_METATYPE(SSignalLayerKey)
+
 /// The inputs view's copy of the signal arrangement, and the queue of edits on their way to the input-signal control.
 /// Rectangles come in bursts, so they are held back for a moment and sent as one batch. Safe from any thread, except
 /// that edits are handed in and released in the GUI thread, which owns the timer.
+///
+/// A signal placed twice has two layers. The records by signal hold the layer that the signal's mask names in the
+/// control; the placed layers hold one record per place of the layout, in its order, each of its own layer.
 class CInputsViewData : public QObject, public CStore<CInputsViewData>
 {
     Q_OBJECT
@@ -40,6 +56,11 @@ public:
     void SetLayerMap(const QMap<SSignalMask, SInputSignalLayer>& layers);
     /// All records at once, so that a rebuild takes the lock once however many signals there are.
     QMap<SSignalMask, SInputSignalLayer> GetLayerMap() const;
+    /// The layer of each place of the layout, in its order; shorter than the layout while the view worker has yet to
+    /// read the places that a drop added.
+    std::vector<SInputSignalLayer> GetPlacedLayers() const;
+    /// Of the placed layer with that id, and of the signal's record when it names that layer.
+    void SetPlacedLayerRect(const QUuid& id, const SSignalRect& rect);
     /// What the items show of the placed signals beside their layers, as the view worker read it.
     QMap<SSignalMask, QString> GetSignalNames() const;
     QSize GetCanvasSize() const;
@@ -68,9 +89,14 @@ private:
     void QueueHeldRects(int nDecidingType);
     void ReadLayout(const SInputSignalLayout& layout);
     bool RefreshLayers(const SInputSignalLayout& layout);
+    /// With the write lock held.
+    void SetPlacedLayers(const std::vector<SInputSignalLayer>& layers);
+    static void SetRect(SInputSignalLayer& layer, const SSignalRect& rect);
     bool RefreshNames(const SInputSignalLayout& layout);
 
     QMap<SSignalMask, SInputSignalLayer> m_mapLayer;
+    std::vector<SInputSignalLayer> m_vecPlacedLayers;
+    QHash<QUuid, int> m_hashPlaceOfLayer; ///< the first place of each layer in m_vecPlacedLayers
     QMap<SSignalMask, QString> m_mapName; ///< of the placed signals
     SInputSignalLayout m_layout;
     mutable QReadWriteLock m_lock;

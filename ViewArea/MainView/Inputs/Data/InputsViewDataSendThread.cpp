@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -49,15 +51,28 @@ void CInputsViewDataSendThread::SendLayout(const SInputSignalLayout& layout)
 
 void CInputsViewDataSendThread::SendBatch(const QList<SThreadSendData>& edits, bool bStoreToo)
 {
-    QMap<SSignalMask, SThreadSendData> lastEdits;
-    for (const SThreadSendData& edit : edits)
-        lastEdits.insert(edit.m_value1.value<SSignalMask>(), edit);
+    // By signal, and of a signal placed more than once by layer: an item names its own, the host only the signal.
+    std::map<std::pair<SSignalMask, QUuid>, SThreadSendData> lastEdits;
+    for (const SThreadSendData& edit : edits) {
+        const QUuid id = edit.m_value1.userType() == qMetaTypeId<SSignalLayerKey>()
+                             ? edit.m_value1.value<SSignalLayerKey>().id
+                             : QUuid();
+        lastEdits[{edit.m_value1.value<SSignalMask>(), id}] = edit;
+    }
 
-    for (auto it = lastEdits.cbegin(); it != lastEdits.cend(); ++it) {
-        const SSignalRect rect = ToSignalRect(it->m_value2.toRectF());
+    for (const auto& [key, edit] : lastEdits) {
+        const auto& [mask, id] = key;
+        const SSignalRect rect = ToSignalRect(edit.m_value2.toRectF());
         // The view learns of the host's rectangle only if the next refresh finds that it differs from the store's.
-        if (bStoreToo && it->m_nType != INPUT_VIEW_HOST_RECT)
-            m_store.SetLayerRect(it.key(), rect);
-        g_pInputSignalControl->SetSignalLayerRect(it.key(), rect);
+        const bool bStore = bStoreToo && edit.m_nType != INPUT_VIEW_HOST_RECT;
+        if (id.isNull()) {
+            if (bStore)
+                m_store.SetLayerRect(mask, rect);
+            g_pInputSignalControl->SetSignalLayerRect(mask, rect);
+        } else {
+            if (bStore)
+                m_store.SetPlacedLayerRect(id, rect);
+            g_pInputSignalControl->SetLayerRect(id, rect);
+        }
     }
 }
