@@ -67,6 +67,8 @@ std::vector<SSignalMask> GetManySignals(int nCount)
     return masks;
 }
 
+/// Qt's threads are detached: the kernel lets a thread go a moment after QThread::wait returns, once its own teardown
+/// has run, so a count right after a rebuild can still hold the previews that it ended. Wait for the count to settle.
 int CountThreads()
 {
     return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
@@ -646,7 +648,7 @@ private slots:
         for (const SSignalMask& mask : masks)
             payload += EncodeEntry(mask, kHotSpot);
         QVERIFY(DropUnsettled(payload, {400, 200}));
-        QVERIFY(CountThreads() <= nMaxThreads);
+        QTRY_VERIFY(CountThreads() <= nMaxThreads);
         m_pWall->Settle();
 
         std::vector<SSignalMask> placed{kHdmi, kUhd};
@@ -661,7 +663,7 @@ private slots:
         QCOMPARE(GetPreviewed().size(), CInputsView::kMaxLivePreviews);
         QVERIFY(IsPreviewed(placed.back()) && IsPreviewed(kHdmi)); // on top of the stack, and beside it
         QVERIFY(!IsPreviewed(kUhd));                               // under it
-        QVERIFY(CountThreads() <= nMaxThreads);
+        QTRY_VERIFY(CountThreads() <= nMaxThreads);
         Click({400, 200});
         QVERIFY(g_pRuntimeControl->GetCurrentSignal() == placed.back()); // the last dropped lies on top
 
@@ -671,7 +673,7 @@ private slots:
         QCOMPARE(View()->items().size(), int(placed.size() + masks.size()) + 2); // with the canvas and the border
         QCOMPARE(GetPreviewed().size(), CInputsView::kMaxLivePreviews);
         QVERIFY(IsPreviewed(masks.back()) && IsPreviewed(kHdmi) && !IsPreviewed(kUhd));
-        QVERIFY(CountThreads() <= nMaxThreads);
+        QTRY_VERIFY(CountThreads() <= nMaxThreads);
         Click({50, 50});
         QVERIFY(g_pRuntimeControl->GetCurrentSignal() == masks.back());
     }
