@@ -10,6 +10,7 @@
 #include "WorkerThread.h"
 #include "Zoom.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTimer>
 
@@ -28,9 +29,13 @@ constexpr double kBorderZ = 101.0;
 /// How many opaque items the search looks for others under: enough for any stack, and a bound on a spread of thousands.
 constexpr int kMaxCovers = 64;
 
-/// Every paint still goes once through all items, the hidden ones too, so the previews repaint at most ten times a
-/// second, together.
-constexpr int kPreviewRepaintMs = 100;
+/// Every paint still goes once through all items, the hidden ones too. So the new frames of the previews are painted
+/// together, after a pause of kPausePerPaint times what the last paint took: the previews then keep the GUI thread at
+/// most a fortieth of the time. A small layout paints every frame as it comes; a large one at least ten times a
+/// second.
+constexpr qint64 kPausePerPaint = 39;
+constexpr qint64 kMaxPreviewPauseMs = 100;
+constexpr qint64 kNsPerMs = 1000 * 1000;
 
 /// The share of the scene that fitting cuts off on every side, which leaves a tenth of the canvas around it.
 constexpr double kFitInset = 0.3;
@@ -93,7 +98,6 @@ void CInputsView::InitScene()
     connect(m_pScene, &QGraphicsScene::selectionChanged, this, &CInputsView::DealSelectionChanged);
     m_pFrameTimer = new QTimer(this);
     m_pFrameTimer->setSingleShot(true);
-    m_pFrameTimer->setInterval(kPreviewRepaintMs);
     connect(m_pFrameTimer, &QTimer::timeout, this, &CInputsView::PaintQueuedFrames);
     connect(this, &QGraphicsView::rubberBandChanged, this, [this](QRect band, QPointF from, QPointF to) {
         if (!band.isNull())
@@ -315,8 +319,10 @@ void CInputsView::QueueFrame()
 {
     if (auto* pItem = qobject_cast<CInputsVideoItem*>(sender()))
         m_setFramed.insert(pItem);
-    if (!m_pFrameTimer->isActive())
-        m_pFrameTimer->start();
+    if (m_pFrameTimer->isActive())
+        return;
+    const qint64 nPauseMs = m_nLastPaintNs * kPausePerPaint / kNsPerMs;
+    m_pFrameTimer->start(int(std::min(nPauseMs, kMaxPreviewPauseMs)));
 }
 
 void CInputsView::PaintQueuedFrames()
@@ -445,6 +451,14 @@ void CInputsView::drawBackground(QPainter* painter, const QRectF& rect)
     if (std::any_of(m_listPreviewed.cbegin(), m_listPreviewed.cend(), hasChanged))
         UpdateCoveredItems();
     QGraphicsView::drawBackground(painter, rect);
+}
+
+void CInputsView::paintEvent(QPaintEvent* event)
+{
+    QElapsedTimer paint;
+    paint.start();
+    QGraphicsView::paintEvent(event);
+    m_nLastPaintNs = paint.nsecsElapsed();
 }
 
 void CInputsView::changeEvent(QEvent* event)

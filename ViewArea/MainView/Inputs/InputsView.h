@@ -67,6 +67,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void InitScene();
@@ -99,7 +100,7 @@ private:
     void UpdateCoveredItems();
     void SetCoveredItems(const QList<CInputsVideoItem*>& items, const std::vector<bool>& covered);
     /// Of the item that sent it. Every paint goes through all items, also the hidden ones, so the new frames of all
-    /// previews are painted together, at most every kPreviewRepaintMs.
+    /// previews are painted together, after a pause that follows what the last paint took.
     void QueueFrame();
     void PaintQueuedFrames();
     /// A band selects what it touches, also what lies out of sight under another signal.
@@ -159,6 +160,7 @@ private:
     mutable bool m_bStackChanged = true; ///< m_listTopmostFirst is to be sorted again
     QSet<CInputsVideoItem*> m_setFramed; ///< with a new frame to paint
     QTimer* m_pFrameTimer = nullptr;
+    qint64 m_nLastPaintNs = 0; ///< how long the view's last paint took
     // Of the signal that the user chose last, the layers chosen: the one clicked, or those that a drop placed.
     SSignalMask m_chosenMask;
     QSet<QUuid> m_chosenLayers;
