@@ -15,7 +15,7 @@ public:
     /// The item is added to the scene like any other and has to outlive those that it bounds.
     void SetCanvasItem(QGraphicsItem* pItem) { m_pCanvasItem = pItem; }
     QGraphicsItem* GetCanvasItem() const { return m_pCanvasItem; }
-    /// Every visible item, by z value and then by stacking order, the topmost first.
+    /// Every item, the hidden ones too, by z value and then by stacking order, the topmost first.
     QList<QGraphicsItem*> GetItemsTopmostFirst() const;
 
 private:

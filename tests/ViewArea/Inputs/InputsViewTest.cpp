@@ -375,6 +375,9 @@ private slots:
         // An edge on either side of the dragged one, 5 pixels away: of equal distances the first met wins.
         QTest::newRow("stretch") << QRect(495, 300, 200, 150) << QRect(385, 300, 100, 100) << QPoint(298, 170)
                                  << QPoint(190, 0) << QRect(100, 100, 385, 150);
+        // The one below lies wholly under the one above, out of sight, and its left edge is still 5 pixels away.
+        QTest::newRow("out of sight") << QRect(650, 350, 100, 100) << QRect(600, 300, 300, 250) << kHdmiRect.center()
+                                      << QPoint(545, 0) << QRect(650, 100, 200, 150);
     }
 
     void snappingLooksAtTheTopmostSignalFirst()
